@@ -1,5 +1,6 @@
 #include "MaxDesign.h"
 #include "geometry/Placement.h"
+#include "geometry/PlacementIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,3 +77,47 @@ static void BM_FindTopmostPartMaxDesign(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindTopmostPartMaxDesign)->Unit(benchmark::kMillisecond);
+
+// Indexing every entry anew, as after laying the design.
+static void BM_IndexMaxDesign(benchmark::State& state) {
+    MaxDesign max;
+    auto placement = NewPlacement();
+    P_VIEW view = CanvasView();
+    Place(max, *placement, view);
+    for (auto _ : state) {
+        ++placement->Builds;
+        IndexPlacement(*placement);
+        benchmark::DoNotOptimize(placement->Index.Count());
+    }
+}
+BENCHMARK(BM_IndexMaxDesign)->Unit(benchmark::kMillisecond);
+
+// Finding entries in the indexed design at 1x.
+template <typename Find> void FindBenchmark(benchmark::State& state, Find find) {
+    MaxDesign max;
+    auto placement = NewPlacement();
+    P_VIEW view = CanvasView();
+    Place(max, *placement, view);
+    IndexPlacement(*placement);
+    std::vector<int> found;
+    for (auto _ : state) {
+        find(*placement, view, found);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["found"] = static_cast<double>(found.size());
+}
+
+// The entries that may show on a 1280 x 800 canvas.
+static void BM_PartsOnTargetMaxDesign(benchmark::State& state) {
+    FindBenchmark(state,
+                  [](const T_PLACEMENT& placement, const P_VIEW& view, std::vector<int>& found) {
+                      PartsOnTarget(placement, view, 1280, 800, found);
+                  });
+}
+BENCHMARK(BM_PartsOnTargetMaxDesign)->Unit(benchmark::kMillisecond);
+
+// The entries that may bound the design.
+static void BM_PartsOnEdgesMaxDesign(benchmark::State& state) {
+    FindBenchmark(state, PartsOnEdges);
+}
+BENCHMARK(BM_PartsOnEdgesMaxDesign)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,9 @@
 
 #include "base/TextValues.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float LANE_MIN_DISTANCE = 0.001f;
@@ -143,6 +146,57 @@ void PartOutline(const T_PART& part, const Pose& pose, float scale, bool printin
     default:
         break;
     }
+}
+
+float PartBreadth(const L_PARTDEF& def) {
+    switch (def.Type) {
+    case PT_Straight:
+        return def.StraightWidth;
+    case PT_Interface:
+        return std::min(def.InterfaceWidth1, def.InterfaceWidth2);
+    case PT_Curve:
+        return def.CurveOuterRadius - def.CurveInnerRadius;
+    default:
+        return -1.0f;
+    }
+}
+
+float PartReach(const T_PART& part) {
+    constexpr float SCALE = 16.0f; // finer than any pixel an outline is drawn at
+    PointBuffer outline;
+    PartOutline(part, Pose{}, SCALE, true, outline);
+    const L_PARTDEF& def = *part.Def;
+    float reach = 0.0f;
+    // A curve not sampled whole (too small, or more points than the buffer
+    // holds) lies within its circle, which passes through the start pose.
+    if (def.Type == PT_Curve && (outline.Count == 0 || outline.Count == PointBuffer::CAPACITY))
+        reach = 2 * std::max(def.CurveOuterRadius, def.CurveInnerRadius);
+    for (int i = 0; i < outline.Count; ++i)
+        reach = std::max(reach, std::hypot(static_cast<float>(outline.Points[i].X),
+                                           static_cast<float>(outline.Points[i].Y)) /
+                                    SCALE);
+    // Samples cut across the arcs, and the stroke of a part drawn small is
+    // as wide as the road round its middle.
+    return reach * 1.01f + std::max(PartBreadth(def), 0.0f) * 0.75f + 1.0f;
+}
+
+bool HasScreenOutline(const L_PARTDEF& def) {
+    switch (def.Type) {
+    case PT_None:
+    case PT_Straight:
+    case PT_Interface:
+    case PT_Freeform:
+        return true;
+    case PT_Curve:
+        return CurveHasShape(def, false);
+    default:
+        return false;
+    }
+}
+
+float DrawingReach(const L_PARTDEF& def) {
+    return std::max(
+        {def.InnerBorderWidth, def.OuterBorderWidth, def.FreeformWidth, def.FreeformLength});
 }
 
 bool HasLanes(const L_PARTDEF& def) {

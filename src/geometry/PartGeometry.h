@@ -91,6 +91,17 @@ bool CurveHasShape(const L_PARTDEF& def, bool printing);
 void PartOutline(const T_PART& part, const Pose& pose, float scale, bool printing,
                  PointBuffer& out);
 bool HasLanes(const L_PARTDEF& def);
+// How wide the road is across, in world cm; -1 for parts without a road.
+float PartBreadth(const L_PARTDEF& def);
+// A distance in world cm from the part's start pose within which its outline
+// and the stroke of its middle lie, turned any way: what culling and
+// measuring may rely on without laying the outline.
+float PartReach(const T_PART& part);
+// Whether the part has an outline on the screen (curves too small for the
+// sampling step have none).
+bool HasScreenOutline(const L_PARTDEF& def);
+// How far kerbs and silkscreens may reach beyond the outline, in world cm.
+float DrawingReach(const L_PARTDEF& def);
 // Lane 1 and lane 2: two points for straights and interfaces, sampled arcs for curves.
 void FirstLane(const T_PART& part, const Pose& pose, float scale, bool printing, PointBuffer& out);
 void SecondLane(const T_PART& part, const Pose& pose, float scale, bool printing, PointBuffer& out);

@@ -1,4 +1,5 @@
 #pragma once
+#include "BoxIndex.h"
 #include "PartGeometry.h"
 #include "View.h"
 
@@ -23,8 +24,26 @@ struct T_PLACED {
     Rgb SecondLaneColor = RGB_GREEN;
     T_PART* Part = nullptr;
     bool Anchor = false;
+    bool Outlined = false; // has an outline on the screen (HasScreenOutline)
+    float Reach = 0.0f;    // PartReach, cm
 
     Pose StartPose() const { return Pose{X, Y, Angle}; }
+};
+
+// The reaches of the parts laid since the last restart, by definition and
+// status: a design repeats a few parts many times.
+class ReachCache {
+  public:
+    float Of(const T_PART& part);
+    void Clear() { Slots.fill({}); }
+
+  private:
+    struct Slot {
+        const L_PARTDEF* Def = nullptr;
+        uint8_t Status = 0;
+        float Reach = 0.0f;
+    };
+    std::array<Slot, 64> Slots{};
 };
 
 // Every placed part of a design in drawing order. Rebuilt on every repaint
@@ -49,6 +68,7 @@ struct T_PLACEMENT {
         Count = 0;
         ++Builds;
         Key = Layout = Shape = 0;
+        Reaches.Clear(); // a definition may have changed its shape since
     }
     // Entries changed in place (a highlight): the next repaint lays them anew.
     void Touched() { Key = Layout = Shape = 0; }
@@ -61,6 +81,16 @@ struct T_PLACEMENT {
             Entries.resize(static_cast<size_t>(count));
     }
     std::vector<T_PLACED> Entries;
+
+    ReachCache Reaches;
+    // The entries' boxes on a grid (PlacementIndex.h), for the build and
+    // layout they were indexed at.
+    BoxIndex Index;
+    unsigned long long IndexedBuilds = 0;
+    unsigned long long IndexedLayout = 0;
+    // Per side, the nearest the far side of an outlined part's box comes to
+    // the design's edge (cm): a part lying wholly beyond cannot bound it.
+    WorldBox EdgeLimits;
 
     // Heights of the entries in a minimum tree, for the height sort.
     static constexpr int TREE_LEAVES = 65536;

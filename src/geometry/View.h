@@ -65,7 +65,6 @@ struct P_VIEW : ViewTransform {
     int SelectionLast = -1;
     bool BlitWhenDone = true;
     bool MeasureOnly = false;
-    bool CollectBounds = false;
     // Parts of a few pixels go to a batch of strokes, drawn by DrawSmallParts.
     bool BatchSmallParts = false;
     bool ShowPartCodes = false;

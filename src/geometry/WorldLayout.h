@@ -1,7 +1,7 @@
 #pragma once
+#include "BoxIndex.h"
 #include "Placement.h"
 
-#include <unordered_map>
 #include <vector>
 
 // Every part of a design where it lies in the world (cm), in the canvas's
@@ -28,10 +28,7 @@ class WorldLayout {
     // The parts whose boxes meet the rectangle, in drawing order.
     std::vector<int> PartsIn(float minX, float minY, float maxX, float maxY) const;
 
-    static constexpr float CELL_CM = 50.0f;
-
   private:
     std::vector<WorldPart> Entries;
-    std::unordered_map<long long, std::vector<int>> Cells;
-    std::vector<int> Large; // parts too large for the grid: compared with every query
+    BoxIndex Index;
 };

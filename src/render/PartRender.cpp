@@ -40,9 +40,7 @@ BoundingBox BoxOf(const PointBuffer& points) {
 bool Visible(const BoundingBox& box, const L_PARTDEF& def, const P_VIEW& view) {
     if (box.IsReset())
         return false;
-    const float reach = std::max({def.InnerBorderWidth, def.OuterBorderWidth, def.FreeformWidth,
-                                  def.FreeformLength}) *
-                        view.Scale;
+    const float reach = DrawingReach(def) * view.Scale;
     const int margin =
         std::max(box.MaxX - box.MinX, box.MaxY - box.MinY) + TruncToPixel(reach) + CULL_MARGIN;
     return box.MaxX + margin >= 0 && box.MaxY + margin >= 0 &&
@@ -181,20 +179,6 @@ float PartSpan(const L_PARTDEF& def) {
     }
 }
 
-// How wide the road is across, in world cm.
-float PartBreadth(const L_PARTDEF& def) {
-    switch (def.Type) {
-    case PT_Straight:
-        return def.StraightWidth;
-    case PT_Interface:
-        return std::min(def.InterfaceWidth1, def.InterfaceWidth2);
-    case PT_Curve:
-        return def.CurveOuterRadius - def.CurveInnerRadius;
-    default:
-        return -1.0f;
-    }
-}
-
 bool IsSmall(const T_PLACED& placed, const P_VIEW& view) {
     if (!SmallPartStrokes || !view.BatchSmallParts)
         return false;
@@ -267,10 +251,14 @@ int MiddleOf(const T_PLACED& placed, const P_VIEW& view, StrokePoints& points) {
     return segments + 1;
 }
 
-// A small part as a stroke: counted in the bounds, culled, batched.
-void StrokeSmallPart(const T_PLACED& placed, P_VIEW& view) {
-    StrokePoints points;
-    const int count = MiddleOf(placed, view, points);
+// The box of a small part's middle line, and that widened by the road's
+// half width round it: the box it counts with, as an outline would.
+struct StrokeBoxes {
+    qreal Left, Top, Right, Bottom;
+    BoundingBox Counted;
+};
+StrokeBoxes StrokeBoxOf(const T_PLACED& placed, const P_VIEW& view, const StrokePoints& points,
+                        int count) {
     qreal left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (int k = 1; k < count; ++k) {
         left = std::min(left, points[k].x());
@@ -278,20 +266,29 @@ void StrokeSmallPart(const T_PLACED& placed, P_VIEW& view) {
         top = std::min(top, points[k].y());
         bottom = std::max(bottom, points[k].y());
     }
-    if (view.CollectBounds) { // the road's half width round its middle, as its outline
-        const float half = PartBreadth(*placed.Part->Def) * view.Scale / 2;
-        view.Box.Add(TruncToPixel(left - half), TruncToPixel(top - half));
-        view.Box.Add(TruncToPixel(right + half), TruncToPixel(bottom + half));
-    }
+    const float half = PartBreadth(*placed.Part->Def) * view.Scale / 2;
+    BoundingBox counted;
+    counted.Reset();
+    counted.Add(TruncToPixel(left - half), TruncToPixel(top - half));
+    counted.Add(TruncToPixel(right + half), TruncToPixel(bottom + half));
+    return {left, top, right, bottom, counted};
+}
+
+// A small part as a stroke: culled, batched.
+void StrokeSmallPart(const T_PLACED& placed, P_VIEW& view) {
+    StrokePoints points;
+    const int count = MiddleOf(placed, view, points);
+    const StrokeBoxes box = StrokeBoxOf(placed, view, points, count);
     const float reach = DETAIL_PIXELS + CULL_MARGIN;
-    if (view.MeasureOnly || right < -reach || bottom < -reach || left > TargetWidth(view) + reach ||
-        top > TargetHeight(view) + reach)
+    if (view.MeasureOnly || box.Right < -reach || box.Bottom < -reach ||
+        box.Left > TargetWidth(view) + reach || box.Top > TargetHeight(view) + reach)
         return;
     std::vector<QLineF>& lines = BatchOf(placed.FillColor, StrokeWidth(*placed.Part->Def, view));
     for (int k = 1; k < count; ++k)
         lines.emplace_back(points[k - 1], points[k]);
     if (placed.Anchor)
-        DrawAnchorCross(view, TruncToPixel((left + right) / 2), TruncToPixel((top + bottom) / 2));
+        DrawAnchorCross(view, TruncToPixel((box.Left + box.Right) / 2),
+                        TruncToPixel((box.Top + box.Bottom) / 2));
 }
 
 } // namespace
@@ -305,6 +302,11 @@ void DrawSmallParts(P_VIEW& view) {
 }
 
 BoundingBox PartBox(const T_PLACED& placed, const P_VIEW& view) {
+    if (IsSmall(placed, view)) {
+        StrokePoints points;
+        const int count = MiddleOf(placed, view, points);
+        return StrokeBoxOf(placed, view, points, count).Counted;
+    }
     PointBuffer& outline = Buffer();
     PartOutline(*placed.Part, placed.StartPose(), view.Scale, view.Printing, outline);
     return BoxOf(outline);
@@ -318,8 +320,6 @@ void DrawPlacedPart(const T_PLACED& placed, P_VIEW& view) {
     PointBuffer& outline = Buffer();
     PartOutline(*placed.Part, placed.StartPose(), view.Scale, view.Printing, outline);
     const BoundingBox box = BoxOf(outline);
-    if (view.CollectBounds && !box.IsReset())
-        view.Box.Merge(box);
     if (view.MeasureOnly || (Culling && !Visible(box, *placed.Part->Def, view)))
         return;
     DrawBody(outline, placed, view);
@@ -376,6 +376,10 @@ void DrawSunkShade(const T_PLACED& placed, P_VIEW& view) {
 
 void SetCulling(bool on) {
     Culling = on;
+}
+
+bool CullingOn() {
+    return Culling;
 }
 
 void SetSmallPartStrokes(bool on) {

@@ -5,8 +5,7 @@
 constexpr int PART_LABEL_SIZE = 7;
 
 // Draws one placed part into the view's target: surface, lanes, kerbs,
-// silkscreen, code label and anchor cross, and keeps its bounding box (also
-// when the view only measures or the part lies outside the target).
+// silkscreen, code label and anchor cross; nothing when the view only measures.
 // With the view's BatchSmallParts set, a part smaller than a few pixels is
 // kept as one stroke along its middle for DrawSmallParts instead.
 void DrawPlacedPart(const T_PLACED& placed, P_VIEW& view);
@@ -20,10 +19,13 @@ void DrawSilkscreen(const T_PLACED& placed, P_VIEW& view, bool mirrored, float o
 // is shaded darker (drawn after it). Nothing on other targets or at height 0.
 void DrawHeightShadow(const T_PLACED& placed, P_VIEW& view);
 void DrawSunkShade(const T_PLACED& placed, P_VIEW& view);
-// Parts whose box lies wholly outside the target are not drawn; off only to
-// measure what that saves.
+// Parts whose box lies wholly outside the target are not drawn, nor looked
+// at by a repaint; off only to measure what that saves and to compare.
 void SetCulling(bool on);
+bool CullingOn();
 // Small parts as strokes; off only to measure what that saves and to compare.
 void SetSmallPartStrokes(bool on);
-// The part's box as DrawPlacedPart measures it.
+// The part's box in pixels as the design's box counts it: its outline's, or
+// for a part drawn as a stroke, the stroke's middle widened by the road's
+// half width. Reset for a part without either.
 BoundingBox PartBox(const T_PLACED& placed, const P_VIEW& view);

@@ -4,6 +4,8 @@
 #include "GridRuler.h"
 #include "PaintThread.h"
 #include "PartRender.h"
+#include "Primitives.h"
+#include "geometry/PlacementIndex.h"
 #include "toolkit/DrawCanvas.h"
 #include "toolkit/GifWriter.h"
 #include "view/ViewMath.h"
@@ -13,6 +15,8 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -98,27 +102,50 @@ void UpdatePlacement(T_PLACEMENT& placement, const P_VIEW& view, C_VIRELDO& desi
     placement.Selection = selection;
 }
 
-// Keeps the placement up to date (UpdatePlacement) and draws every part; the
-// view's box covers the tracks when collect is set.
+// The box of every part at the view, measured on the parts at the design's
+// edges only: the others lie within theirs.
+BoundingBox TracksBox(const T_PLACEMENT& placement, const P_VIEW& view) {
+    thread_local std::vector<int> edges;
+    PartsOnEdges(placement, view, edges);
+    BoundingBox box;
+    box.Reset();
+    for (int i : edges) {
+        const BoundingBox part = PartBox(placement.Entries[i], view);
+        if (!part.IsReset())
+            box.Merge(part);
+    }
+    return box;
+}
+
+// Keeps the placement up to date (UpdatePlacement) and draws the parts that
+// may show on the target; the view's box covers all tracks when collect is set.
 void DrawTracks(CanvasSet& canvases, Origin origin, bool collect) {
     C_VIRELDO& design = canvases.Design;
     P_VIEW& view = design.View;
     TrackView(design, view, origin);
-    view.CollectBounds = collect;
-    if (collect)
-        view.Box.Reset();
     T_PLACEMENT& placement = canvases.Placement;
     UpdatePlacement(placement, view, design);
+    IndexPlacement(placement);
     view.BatchSmallParts = view.UseBitmap && !view.Printing;
-    for (int i = 0; i < placement.Count; ++i) {
-        const T_PLACED& placed = placement.Entries[i];
-        DrawHeightShadow(placed, view);
-        DrawPlacedPart(placed, view);
-        DrawSunkShade(placed, view);
+    if (collect)
+        view.Box = TracksBox(placement, view);
+    if (!view.MeasureOnly) {
+        thread_local std::vector<int> shown;
+        if (CullingOn()) {
+            PartsOnTarget(placement, view, TargetWidth(view), TargetHeight(view), shown);
+        } else {
+            shown.resize(static_cast<size_t>(placement.Count));
+            std::iota(shown.begin(), shown.end(), 0);
+        }
+        for (int i : shown) {
+            const T_PLACED& placed = placement.Entries[i];
+            DrawHeightShadow(placed, view);
+            DrawPlacedPart(placed, view);
+            DrawSunkShade(placed, view);
+        }
+        DrawSmallParts(view);
     }
-    DrawSmallParts(view);
     view.BatchSmallParts = false;
-    view.CollectBounds = false;
 }
 
 // The panel's settings that every repaint starts from.
@@ -146,6 +173,17 @@ void Repaint(CanvasSet& canvases, bool filled, bool blit) {
         panel->Blit();
     panel->View.Filled = panel->Filled;
     panel->View.BlitWhenDone = true;
+}
+
+// The parts a repaint of the design canvas would draw, then those it would measure.
+std::vector<int> PartsFound(const T_PLACEMENT& placement, const P_VIEW& view,
+                            const C_VIRELDO& design) {
+    std::vector<int> shown, edges;
+    PartsOnTarget(placement, view, design.Width, design.Height, shown);
+    PartsOnEdges(placement, view, edges);
+    shown.push_back(-1);
+    shown.insert(shown.end(), edges.begin(), edges.end());
+    return shown;
 }
 
 } // namespace
@@ -178,8 +216,17 @@ std::string KeptPlacementDiffers(CanvasSet& canvases) {
         const T_PLACED& b = fresh->Entries[i];
         if (a.Part != b.Part || a.X != b.X || a.Y != b.Y || a.Angle != b.Angle ||
             a.FillColor != b.FillColor || a.FirstLaneColor != b.FirstLaneColor ||
-            a.SecondLaneColor != b.SecondLaneColor || a.Anchor != b.Anchor)
+            a.SecondLaneColor != b.SecondLaneColor || a.Anchor != b.Anchor ||
+            a.Outlined != b.Outlined || a.Reach != b.Reach)
             return "entry " + std::to_string(i) + " differs from a fresh placement";
+    }
+    // The index kept since the last repaint finds what a fresh one finds.
+    const T_PLACEMENT& canvas = canvases.Placement;
+    if (canvas.Key == kept.Key && canvas.IndexedBuilds == canvas.Builds &&
+        canvas.IndexedLayout == canvas.Layout) {
+        IndexPlacement(*fresh);
+        if (PartsFound(canvas, view, design) != PartsFound(*fresh, view, design))
+            return "the kept index finds other parts than a fresh one";
     }
     return {};
 }

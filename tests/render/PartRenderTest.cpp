@@ -156,42 +156,29 @@ TEST_F(PartRender, EmptyPartHasNoLabel) {
             ASSERT_NE(image.pixel(x, y) & 0xFFFFFF, RGB_BLACK) << x << "," << y;
 }
 
-TEST_F(PartRender, MeasuringDrawsNothingButKeepsTheBox) {
+TEST_F(PartRender, MeasuringDrawsNothingButTheBoxIsTheOutlines) {
     RenderTarget target(true);
     target.View.ShowPartCodes = true;
     target.View.MeasureOnly = true;
-    target.View.CollectBounds = true;
-    target.View.Box.Reset();
     Draw(target, Placed());
-    EXPECT_EQ(target.View.Box.MinX, 100);
-    EXPECT_EQ(target.View.Box.MaxY, 130);
+    const BoundingBox box = PartBox(Placed(), target.View);
+    EXPECT_EQ(box.MinX, 100);
+    EXPECT_EQ(box.MaxY, 130);
     for (int y = 0; y < 300; y += 3)
         for (int x = 0; x < 300; x += 3)
             ASSERT_EQ(target.Finish().pixel(x, y) & 0xFFFFFF, RGB_WHITE);
 }
 
-TEST_F(PartRender, TooSmallCurveDrawsNothingAndKeepsNoBox) {
+TEST_F(PartRender, TooSmallCurveDrawsNothingAndHasNoBox) {
     L_PARTDEF curve = Curve(20, 30, 45);
     T_PART part = PartOf(curve);
     RenderTarget target(true);
-    target.View.CollectBounds = true;
-    target.View.Box = BoundingBox{10, 10, 20, 20};
     T_PLACED placed = PlacedAt(part, 150, 150);
     placed.Anchor = true;
     DrawPlacedPart(placed, target.View);
-    EXPECT_EQ(target.View.Box.MinX, 10);
-    EXPECT_EQ(target.View.Box.MaxX, 20);
+    EXPECT_TRUE(PartBox(placed, target.View).IsReset());
     EXPECT_EQ(target.Pixel(0, 0), RGB_WHITE); // no cross at the reset box's centre
     EXPECT_EQ(target.Pixel(150, 150), RGB_WHITE);
-}
-
-TEST_F(PartRender, PartsOutsideTheTargetStillCountInTheBox) {
-    RenderTarget target(true, 50, 50);
-    target.View.CollectBounds = true;
-    target.View.Box.Reset();
-    Draw(target, Placed());
-    EXPECT_EQ(target.View.Box.MinX, 100);
-    EXPECT_EQ(target.View.Box.MaxX, 140);
 }
 
 TEST_F(PartRender, SilkscreenLaneMarksFollowLanesAndMirroring) {

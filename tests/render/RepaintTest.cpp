@@ -7,7 +7,9 @@
 #include "freehand/Freehand.h"
 
 #include <QImage>
+#include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -139,6 +141,17 @@ TEST(Repaint, MeasureOnlyDrawsNothingAndMeasuresTheBox) {
     EXPECT_EQ(canvases->Blits, 0);
     EXPECT_EQ(canvases->Design.View.Box.MaxY, 260);
     EXPECT_EQ(canvases->Design.Bitmap.Pixels().pixel(105, 130) & 0xFFFFFF, RGB_WHITE);
+}
+
+TEST(Repaint, TracksOutsideTheCanvasStillCountInTheBox) {
+    auto canvases = std::make_unique<Canvases>();
+    canvases->Track();
+    T_TRACK& far = canvases->Track();
+    far.X = 5000; // 50 m to the right: far beyond the canvas
+    RepaintPanel(canvases->Set);
+    EXPECT_EQ(canvases->Design.View.Box.MinX, 100);
+    EXPECT_EQ(canvases->Design.View.Box.MaxX, 5120);
+    EXPECT_EQ(canvases->Design.View.Box.MaxY, 180);
 }
 
 TEST(Printing, ScaledByWholePagesPerCanvasAndCentred) {
@@ -291,4 +304,104 @@ TEST(Repaint, ASmallCurveIsAStrokeAlongItsArc) {
     const PixelPoint start = frame.At(arc.U(100, 0), 0), end = frame.At(arc.U(100, 720), 0);
     EXPECT_NE(canvases->Window(apex.X, apex.Y), RGB_WHITE);
     EXPECT_EQ(canvases->Window((start.X + end.X) / 2, (start.Y + end.Y) / 2), RGB_WHITE);
+}
+
+namespace {
+
+// The typical ovals and, beside them, a track of every part of the first
+// brands: curves of every angle, kerbs, interfaces, freeform parts, raised
+// and sunk, turning both ways.
+struct EveryPartCanvas : TypicalCanvas {
+    EveryPartCanvas() {
+        Design.ShowPartCodes = Design.ShowHeights = true;
+        for (int b = 0; b < 4 && b < Library->Count; ++b) {
+            L_BRAND& brand = *Library->Brands[b];
+            T_TRACK& track = *Design.Design.AllocateTrack();
+            track.X = -2500.0f + 1500.0f * b;
+            track.Y = 1200.0f;
+            for (int i = 0; i < brand.PartCount && track.PartCount < MAX_TRACK_PARTS; ++i) {
+                const uint8_t turn = i % 2 ? PS_LEFT : PS_RIGHT;
+                *track.InsertAfter(track.PartCount ? &track.Parts[track.PartCount - 1] : nullptr) =
+                    T_PART{static_cast<int8_t>(i % 5 - 2),
+                           static_cast<uint8_t>(turn | PS_INNER_BORDER | PS_OUTER_BORDER),
+                           &brand.Parts[i]};
+            }
+            track.Anchor = track.PartCount / 2;
+        }
+    }
+    // The box of every part at the view the last repaint drew with.
+    BoundingBox EveryPartsBox() {
+        P_VIEW view = Design.View;
+        view.BatchSmallParts = true;
+        BoundingBox box;
+        box.Reset();
+        for (int i = 0; i < Placement->Count; ++i) {
+            const BoundingBox part = PartBox(Placement->Entries[i], view);
+            if (!part.IsReset())
+                box.Merge(part);
+        }
+        return box;
+    }
+};
+
+bool operator==(const BoundingBox& a, const BoundingBox& b) {
+    return a.MinX == b.MinX && a.MinY == b.MinY && a.MaxX == b.MaxX && a.MaxY == b.MaxY;
+}
+
+} // namespace
+
+// A repaint draws and measures only the parts that may show or bound the
+// design, found by where they lie; the picture and the design's box are
+// exactly what drawing and measuring every part gives, in every view.
+TEST(Repaint, LooksOnlyAtPartsThatMayShowYetDrawsAndMeasuresAsEveryPart) {
+    EveryPartCanvas canvas;
+    const struct {
+        float Zoom, OffsetX, OffsetY;
+    } views[] = {{0.05f, 0, 0},   {0.25f, 300, -100}, {0.4f, -250, 120}, {1, 0, 0},
+                 {1, 900, 300},   {1, -2600, -1500},  {2, -1500, 200},   {4, 2000, -800},
+                 {4, 9000, 6000}, {4, -13000, -6500}, {8, -4100, -2400}, {16, 0, 0}};
+    for (const auto& v : views) {
+        canvas.Design.Offset = {v.OffsetX, v.OffsetY};
+        const QImage culled = canvas.Paint(v.Zoom, true);
+        const BoundingBox box = canvas.Design.View.Box;
+        ASSERT_FALSE(box.IsReset());
+        EXPECT_TRUE(box == canvas.EveryPartsBox()) << v.Zoom << " " << v.OffsetX;
+        SetCulling(false);
+        const QImage every = canvas.Paint(v.Zoom, true);
+        SetCulling(true);
+        EXPECT_TRUE(culled == every) << v.Zoom << " " << v.OffsetX << "," << v.OffsetY;
+    }
+}
+
+// Tracks of random parts, turned any way, each part's box at the edge in
+// some view: the measured box and the picture stay those of every part.
+TEST(Repaint, RandomDesignsDrawAndMeasureAsEveryPart) {
+    EveryPartCanvas canvas;
+    std::mt19937 random(11);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::uniform_real_distribution<float> where(-3000, 3000), zoom(-3.5f, 2.5f);
+    for (int round = 0; round < 40; ++round) {
+        T_DESIGN& design = canvas.Design.Design;
+        design.ClearDesign();
+        for (int t = 0; t < 1 + pick(8); ++t) {
+            L_BRAND& brand = *canvas.Library->Brands[pick(canvas.Library->Count)];
+            T_TRACK& track = *design.AllocateTrack();
+            track.X = where(random);
+            track.Y = where(random);
+            track.Angle = pick(1440);
+            for (int i = 0; i < 1 + pick(40); ++i)
+                *track.InsertAfter(track.PartCount ? &track.Parts[track.PartCount - 1] : nullptr) =
+                    T_PART{static_cast<int8_t>(pick(5) - 2), static_cast<uint8_t>(1 + pick(15)),
+                           &brand.Parts[pick(brand.PartCount)]};
+            track.Anchor = pick(track.PartCount);
+        }
+        canvas.Design.Offset = {where(random) / 4, where(random) / 4};
+        const float z = std::exp(zoom(random));
+        const QImage culled = canvas.Paint(z, true);
+        EXPECT_TRUE(canvas.Design.View.Box == canvas.EveryPartsBox()) << round << " at " << z;
+        SetCulling(false);
+        const QImage every = canvas.Paint(z, true);
+        SetCulling(true);
+        EXPECT_TRUE(culled == every) << round << " at " << z;
+    }
 }
