@@ -386,6 +386,25 @@ void SetSmallPartStrokes(bool on) {
     SmallPartStrokes = on;
 }
 
+namespace {
+
+// A silkscreen shape of a one-pixel pen smaller than a pixel would only blur
+// the part: it is left out. Texts keep their own size and always show.
+bool BelowAPixel(const F_SHAPE& shape, const P_VIEW& view) {
+    if (shape.Kind == SK_Text || shape.PointCount == 0 || view.Printing || shape.PenWidth > 1)
+        return false;
+    float minX = shape.Points[0].X, maxX = minX, minY = shape.Points[0].Y, maxY = minY;
+    for (int i = 1; i < shape.PointCount; ++i) {
+        minX = std::min(minX, shape.Points[i].X);
+        maxX = std::max(maxX, shape.Points[i].X);
+        minY = std::min(minY, shape.Points[i].Y);
+        maxY = std::max(maxY, shape.Points[i].Y);
+    }
+    return std::max(maxX - minX, maxY - minY) * view.Scale < 1.0f;
+}
+
+} // namespace
+
 void DrawSilkscreen(const T_PLACED& placed, P_VIEW& view, bool mirrored, float offset) {
     const F_FREEHAND* silkscreen = placed.Part->Def->Silkscreen.get();
     if (!silkscreen)
@@ -396,5 +415,6 @@ void DrawSilkscreen(const T_PLACED& placed, P_VIEW& view, bool mirrored, float o
     view.OriginY = placed.Y + offset * SinQ(placed.Angle) * view.Scale;
     view.Angle = placed.Angle;
     for (int i = 0; i < silkscreen->ShapeCount; ++i)
-        DrawShape(silkscreen->Shapes[i], view, mirrored, placed.FillColor);
+        if (!BelowAPixel(silkscreen->Shapes[i], view))
+            DrawShape(silkscreen->Shapes[i], view, mirrored, placed.FillColor);
 }

@@ -205,6 +205,43 @@ TEST_F(PartRender, SilkscreenLaneMarksFollowLanesAndMirroring) {
     EXPECT_EQ(target.View.FirstLaneColor, 0xFFFF00u);
 }
 
+// A silkscreen shape of a one-pixel pen that would cover under a pixel is
+// left out on the screen; a wider pen or a printout shows it.
+TEST_F(PartRender, SilkscreenShapesBelowAPixelAreLeftOutOnScreen) {
+    const struct {
+        float Zoom;
+        int PenWidth;
+        bool Printing;
+        bool Shows;
+    } cases[] = {{0.5f, 1, false, false},
+                 {1, 1, false, true},
+                 {0.5f, 3, false, true},
+                 {0.5f, 1, true, true},
+                 {0.25f, 1, false, false}};
+    for (const auto& c : cases) {
+        L_PARTDEF def = Straight(20, 40);
+        F_SHAPE* mark = def.Silkscreen.Create().AddShape();
+        mark->Kind = SK_Polyline;
+        mark->PenWidth = c.PenWidth;
+        mark->Color = 255;
+        mark->AddPoint(5, 20);
+        mark->AddPoint(6.6f, 20); // 1.6 cm
+        T_PART part = PartOf(def);
+        L_PARTDEF plain = Straight(20, 40);
+        T_PART without = PartOf(plain);
+        QImage pictures[2];
+        for (int k = 0; k < 2; ++k) {
+            RenderTarget target(!c.Printing);
+            target.View.Printing = c.Printing;
+            target.View.Scale = c.Zoom;
+            DrawPlacedPart(PlacedAt(k == 0 ? part : without, 100, 50), target.View);
+            pictures[k] = target.Finish().copy();
+        }
+        EXPECT_EQ(pictures[0] != pictures[1], c.Shows)
+            << c.Zoom << " pen " << c.PenWidth << (c.Printing ? " printing" : "");
+    }
+}
+
 // A preview draws a page of printer units onto a small image through a
 // scaling painter: parts far beyond the image's own pixels still show.
 TEST_F(PartRender, ShowsThroughAScalingPainter) {
