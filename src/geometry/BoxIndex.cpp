@@ -42,8 +42,12 @@ float ChooseCellSize(const std::vector<WorldBox>& boxes, const WorldBox& grid, i
     return static_cast<float>(size);
 }
 
+// Cells along an extent; one when the extent overflowed to infinity.
 int Side(float extent, float cellSize) {
-    return std::clamp(static_cast<int>(std::ceil(extent / cellSize)), 1, MAX_GRID_SIDE);
+    const double cells = std::ceil(static_cast<double>(extent) / cellSize);
+    if (!(cells >= 1.0))
+        return 1;
+    return cells >= MAX_GRID_SIDE ? MAX_GRID_SIDE : static_cast<int>(cells);
 }
 
 // Marks kept per thread: all clear between queries.

@@ -75,6 +75,10 @@ TEST(BoxIndex, OddBoxesAndQueries) {
         {"reversed box always comes", {{3, 3, 1, 1}, {0, 0, 1, 1}}, {0, 0, 0.5f, 0.5f}, {0, 1}},
         {"only not finite", {{NaN, NaN, NaN, NaN}}, {0, 0, 1, 1}, {0}},
         {"query beyond the grid", {{0, 0, 1, 1}, {NaN, 0, 0, 0}}, {100, 100, 200, 200}, {1}},
+        {"a grid wider than a float",
+         {{-3e38f, 0, -3e38f, 1}, {3e38f, 0, 3e38f, 1}, {0, 0, 1, 1}},
+         {-1, -1, 2, 2},
+         {2}},
     };
     for (const auto& c : cases) {
         BoxIndex index;
