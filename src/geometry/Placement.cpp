@@ -4,14 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-float ReachCache::Of(const T_PART& part) {
-    const auto key = reinterpret_cast<uintptr_t>(part.Def) / alignof(L_PARTDEF) ^ part.Status;
-    Slot& slot = Slots[key % Slots.size()];
-    if (slot.Def != part.Def || slot.Status != part.Status)
-        slot = {part.Def, part.Status, PartReach(part)};
-    return slot.Reach;
-}
-
 std::unique_ptr<T_PLACEMENT> NewPlacement() {
     return std::make_unique<T_PLACEMENT>();
 }
@@ -30,11 +22,8 @@ bool IsSelected(const P_VIEW& view, const T_TRACK& track, int index) {
            index <= view.SelectionLast;
 }
 
-void Fill(T_PLACEMENT& placement, T_PLACED& entry, const P_VIEW& view, T_TRACK& track, int index,
-          bool swapped) {
+void Fill(T_PLACED& entry, const P_VIEW& view, T_TRACK& track, int index, bool swapped) {
     entry.Part = &track.Parts[index];
-    entry.Outlined = HasScreenOutline(*entry.Part->Def);
-    entry.Reach = placement.Reaches.Of(*entry.Part);
     entry.Anchor = index == track.Anchor;
     entry.FillColor = IsSelected(view, track, index) ? view.SelectedColor : view.NormalColor;
     entry.FirstLaneColor = swapped ? view.SecondLaneColor : view.FirstLaneColor;
@@ -90,7 +79,7 @@ void PlaceTrack(T_PLACEMENT& placement, const P_VIEW& view, T_TRACK& track) {
         if (track.Parts[i].Def->CrossTrack)
             swapped = !swapped;
         T_PLACED& entry = placement.Entries[placement.Count + i];
-        Fill(placement, entry, view, track, i, swapped);
+        Fill(entry, view, track, i, swapped);
         pose = StartFromEnd(track.Parts[i], pose, 1.0f);
         Store(entry, pose, track, view);
     }
@@ -99,7 +88,7 @@ void PlaceTrack(T_PLACEMENT& placement, const P_VIEW& view, T_TRACK& track) {
     swapped = false;
     for (int j = anchorIndex; j < track.PartCount; ++j) {
         T_PLACED& entry = placement.Entries[placement.Count++];
-        Fill(placement, entry, view, track, j, swapped);
+        Fill(entry, view, track, j, swapped);
         Store(entry, pose, track, view);
         AdvancePose(track.Parts[j], pose.X, pose.Y, pose.Angle, 1.0f);
         if (track.Parts[j].Def->CrossTrack)

@@ -24,26 +24,8 @@ struct T_PLACED {
     Rgb SecondLaneColor = RGB_GREEN;
     T_PART* Part = nullptr;
     bool Anchor = false;
-    bool Outlined = false; // has an outline on the screen (HasScreenOutline)
-    float Reach = 0.0f;    // PartReach, cm
 
     Pose StartPose() const { return Pose{X, Y, Angle}; }
-};
-
-// The reaches of the parts laid since the last restart, by definition and
-// status: a design repeats a few parts many times.
-class ReachCache {
-  public:
-    float Of(const T_PART& part);
-    void Clear() { Slots.fill({}); }
-
-  private:
-    struct Slot {
-        const L_PARTDEF* Def = nullptr;
-        uint8_t Status = 0;
-        float Reach = 0.0f;
-    };
-    std::array<Slot, 64> Slots{};
 };
 
 // Every placed part of a design in drawing order. Rebuilt on every repaint
@@ -68,7 +50,6 @@ struct T_PLACEMENT {
         Count = 0;
         ++Builds;
         Key = Layout = Shape = 0;
-        Reaches.Clear(); // a definition may have changed its shape since
     }
     // Entries changed in place (a highlight): the next repaint lays them anew.
     void Touched() { Key = Layout = Shape = 0; }
@@ -82,13 +63,13 @@ struct T_PLACEMENT {
     }
     std::vector<T_PLACED> Entries;
 
-    ReachCache Reaches;
-    // The entries' boxes on a grid (PlacementIndex.h), for the build and
-    // layout they were indexed at.
+    // The entries' boxes on a grid and their reaches (PlacementIndex.h), for
+    // the build and layout they were indexed at.
     BoxIndex Index;
+    std::vector<float> Reaches;
     unsigned long long IndexedBuilds = 0;
     unsigned long long IndexedLayout = 0;
-    // Per side, the nearest the far side of an outlined part's box comes to
+    // Per side, the nearest the far side of an outlined entry's reach comes to
     // the design's edge (cm): a part lying wholly beyond cannot bound it.
     WorldBox EdgeLimits;
 

@@ -1,6 +1,8 @@
 #include "PlacementIndex.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -9,16 +11,37 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 // Pixels a box may differ by from its world reach: truncation and rounding.
 constexpr float SLOP_PIXELS = 4.0f;
 
-bool Finite(const T_PLACED& entry) {
-    return std::isfinite(entry.WorldX) && std::isfinite(entry.WorldY) && std::isfinite(entry.Reach);
+// The reaches of the parts of one build, by definition and status: a design
+// repeats a few parts many times.
+class ReachCache {
+  public:
+    float Of(const T_PART& part) {
+        const auto key = reinterpret_cast<uintptr_t>(part.Def) / alignof(L_PARTDEF) ^ part.Status;
+        Slot& slot = Slots[key % Slots.size()];
+        if (slot.Def != part.Def || slot.Status != part.Status)
+            slot = {part.Def, part.Status, PartReach(part)};
+        return slot.Reach;
+    }
+
+  private:
+    struct Slot {
+        const L_PARTDEF* Def = nullptr;
+        uint8_t Status = 0;
+        float Reach = 0.0f;
+    };
+    std::array<Slot, 64> Slots{};
+};
+
+bool Finite(const T_PLACED& entry, float reach) {
+    return std::isfinite(entry.WorldX) && std::isfinite(entry.WorldY) && std::isfinite(reach);
 }
 
 // Whatever is drawn for the entry lies within its outline's box widened by
 // that box's own size and the kerbs' and silkscreens' reach; the outline's
 // box lies within its reach of the start pose.
-WorldBox CullBox(const T_PLACED& entry) {
-    const float reach = 3 * entry.Reach + std::max(DrawingReach(*entry.Part->Def), 0.0f);
-    return {entry.WorldX - reach, entry.WorldY - reach, entry.WorldX + reach, entry.WorldY + reach};
+WorldBox CullBox(const T_PLACED& entry, float reach) {
+    const float cull = 3 * reach + std::max(DrawingReach(*entry.Part->Def), 0.0f);
+    return {entry.WorldX - cull, entry.WorldY - cull, entry.WorldX + cull, entry.WorldY + cull};
 }
 
 bool Usable(const ViewTransform& view) {
@@ -37,12 +60,13 @@ WorldBox EdgeLimitsOf(const T_PLACEMENT& placement) {
     WorldBox limits{INF, INF, -INF, -INF};
     for (int i = 0; i < placement.Count; ++i) {
         const T_PLACED& entry = placement.Entries[i];
-        if (!entry.Outlined || !Finite(entry))
+        const float reach = placement.Reaches[i];
+        if (!HasScreenOutline(*entry.Part->Def) || !Finite(entry, reach))
             continue;
-        limits.MinX = std::min(limits.MinX, entry.WorldX + entry.Reach);
-        limits.MinY = std::min(limits.MinY, entry.WorldY + entry.Reach);
-        limits.MaxX = std::max(limits.MaxX, entry.WorldX - entry.Reach);
-        limits.MaxY = std::max(limits.MaxY, entry.WorldY - entry.Reach);
+        limits.MinX = std::min(limits.MinX, entry.WorldX + reach);
+        limits.MinY = std::min(limits.MinY, entry.WorldY + reach);
+        limits.MaxX = std::max(limits.MaxX, entry.WorldX - reach);
+        limits.MaxY = std::max(limits.MaxY, entry.WorldY - reach);
     }
     return limits;
 }
@@ -62,14 +86,19 @@ void IndexPlacement(T_PLACEMENT& placement) {
         // The same entries, some moved with their tracks (a drag): only those
         // change their boxes.
         for (int i = 0; i < placement.Count; ++i) {
-            const WorldBox box = CullBox(placement.Entries[i]);
+            const WorldBox box = CullBox(placement.Entries[i], placement.Reaches[i]);
             if (!SameBox(box, index.BoxOf(i)))
                 index.Move(i, box);
         }
     } else {
+        // Laid anew: a definition may have changed its shape since.
+        ReachCache reaches;
+        placement.Reaches.resize(static_cast<size_t>(placement.Count));
         std::vector<WorldBox> boxes(static_cast<size_t>(placement.Count));
-        for (int i = 0; i < placement.Count; ++i)
-            boxes[i] = CullBox(placement.Entries[i]);
+        for (int i = 0; i < placement.Count; ++i) {
+            placement.Reaches[i] = reaches.Of(*placement.Entries[i].Part);
+            boxes[i] = CullBox(placement.Entries[i], placement.Reaches[i]);
+        }
         index.Build(std::move(boxes));
     }
     placement.EdgeLimits = EdgeLimitsOf(placement);
@@ -98,31 +127,21 @@ void PartsOnEdges(const T_PLACEMENT& placement, const ViewTransform& view,
     }
     const float slop = SLOP_PIXELS / view.Scale;
     const WorldBox& limits = placement.EdgeLimits;
-    // Per side the strip a part must reach into to bound the box, and
-    // whether the part's own reach gets there.
+    // Per side the strip a part's own reach must meet for it to bound the box.
     const WorldBox strips[] = {{-INF, -INF, limits.MinX + slop, INF},
                                {-INF, -INF, INF, limits.MinY + slop},
                                {limits.MaxX - slop, -INF, INF, INF},
                                {-INF, limits.MaxY - slop, INF, INF}};
-    const auto reaches = [&](const T_PLACED& e, int side) {
-        switch (side) {
-        case 0:
-            return e.WorldX - e.Reach <= strips[0].MaxX;
-        case 1:
-            return e.WorldY - e.Reach <= strips[1].MaxY;
-        case 2:
-            return e.WorldX + e.Reach >= strips[2].MinX;
-        default:
-            return e.WorldY + e.Reach >= strips[3].MinY;
-        }
-    };
     found.clear();
     thread_local std::vector<int> strip;
     for (int side = 0; side < 4; ++side) {
         placement.Index.Meeting(strips[side], strip);
         for (int i : strip) {
-            const T_PLACED& entry = placement.Entries[i];
-            if (!Finite(entry) || reaches(entry, side))
+            const T_PLACED& e = placement.Entries[i];
+            const float r = placement.Reaches[i];
+            if (!Finite(e, r) ||
+                WorldBox{e.WorldX - r, e.WorldY - r, e.WorldX + r, e.WorldY + r}.Meets(
+                    strips[side]))
                 found.push_back(i);
         }
     }

@@ -251,34 +251,26 @@ int MiddleOf(const T_PLACED& placed, const P_VIEW& view, StrokePoints& points) {
     return segments + 1;
 }
 
-// The box of a small part's middle line, and that widened by the road's
-// half width round it: the box it counts with, as an outline would.
-struct StrokeBoxes {
+// The box of a small part's middle line.
+struct MiddleBox {
     qreal Left, Top, Right, Bottom;
-    BoundingBox Counted;
 };
-StrokeBoxes StrokeBoxOf(const T_PLACED& placed, const P_VIEW& view, const StrokePoints& points,
-                        int count) {
-    qreal left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+MiddleBox MiddleBoxOf(const StrokePoints& points, int count) {
+    MiddleBox box{points[0].x(), points[0].y(), points[0].x(), points[0].y()};
     for (int k = 1; k < count; ++k) {
-        left = std::min(left, points[k].x());
-        right = std::max(right, points[k].x());
-        top = std::min(top, points[k].y());
-        bottom = std::max(bottom, points[k].y());
+        box.Left = std::min(box.Left, points[k].x());
+        box.Right = std::max(box.Right, points[k].x());
+        box.Top = std::min(box.Top, points[k].y());
+        box.Bottom = std::max(box.Bottom, points[k].y());
     }
-    const float half = PartBreadth(*placed.Part->Def) * view.Scale / 2;
-    BoundingBox counted;
-    counted.Reset();
-    counted.Add(TruncToPixel(left - half), TruncToPixel(top - half));
-    counted.Add(TruncToPixel(right + half), TruncToPixel(bottom + half));
-    return {left, top, right, bottom, counted};
+    return box;
 }
 
 // A small part as a stroke: culled, batched.
 void StrokeSmallPart(const T_PLACED& placed, P_VIEW& view) {
     StrokePoints points;
     const int count = MiddleOf(placed, view, points);
-    const StrokeBoxes box = StrokeBoxOf(placed, view, points, count);
+    const MiddleBox box = MiddleBoxOf(points, count);
     const float reach = DETAIL_PIXELS + CULL_MARGIN;
     if (view.MeasureOnly || box.Right < -reach || box.Bottom < -reach ||
         box.Left > TargetWidth(view) + reach || box.Top > TargetHeight(view) + reach)
@@ -302,10 +294,15 @@ void DrawSmallParts(P_VIEW& view) {
 }
 
 BoundingBox PartBox(const T_PLACED& placed, const P_VIEW& view) {
-    if (IsSmall(placed, view)) {
+    if (IsSmall(placed, view)) { // the road's half width round its middle, as its outline
         StrokePoints points;
-        const int count = MiddleOf(placed, view, points);
-        return StrokeBoxOf(placed, view, points, count).Counted;
+        const MiddleBox middle = MiddleBoxOf(points, MiddleOf(placed, view, points));
+        const float half = PartBreadth(*placed.Part->Def) * view.Scale / 2;
+        BoundingBox box;
+        box.Reset();
+        box.Add(TruncToPixel(middle.Left - half), TruncToPixel(middle.Top - half));
+        box.Add(TruncToPixel(middle.Right + half), TruncToPixel(middle.Bottom + half));
+        return box;
     }
     PointBuffer& outline = Buffer();
     PartOutline(*placed.Part, placed.StartPose(), view.Scale, view.Printing, outline);

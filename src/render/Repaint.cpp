@@ -216,8 +216,7 @@ std::string KeptPlacementDiffers(CanvasSet& canvases) {
         const T_PLACED& b = fresh->Entries[i];
         if (a.Part != b.Part || a.X != b.X || a.Y != b.Y || a.Angle != b.Angle ||
             a.FillColor != b.FillColor || a.FirstLaneColor != b.FirstLaneColor ||
-            a.SecondLaneColor != b.SecondLaneColor || a.Anchor != b.Anchor ||
-            a.Outlined != b.Outlined || a.Reach != b.Reach)
+            a.SecondLaneColor != b.SecondLaneColor || a.Anchor != b.Anchor)
             return "entry " + std::to_string(i) + " differs from a fresh placement";
     }
     // The index kept since the last repaint finds what a fresh one finds.
