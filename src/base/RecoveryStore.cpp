@@ -86,7 +86,7 @@ bool RecoveryStore::Write(const std::string& kind, const std::string& originalNa
     if (!Active() || !KnownKind(kind))
         return false;
     TextWriter info;
-    info.Line(originalName);
+    info.Text(originalName);
     info.Int(savedAt);
     // The copy first: an info file always names a whole copy.
     return WriteFileAtomically(Path(OwnerName + "." + kind), content) &&

@@ -17,6 +17,13 @@ void TextWriter::Line(const std::string& text) {
     Buffer += "\r\n";
 }
 
+void TextWriter::Text(const std::string& text) {
+    std::string value = text;
+    std::replace(value.begin(), value.end(), '\r', ' ');
+    std::replace(value.begin(), value.end(), '\n', ' ');
+    Line(!value.empty() && value[0] == '#' ? " " + value : value);
+}
+
 void TextWriter::Int(int64_t value) {
     Line(FormatInt(value));
 }

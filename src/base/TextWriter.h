@@ -7,7 +7,11 @@
 // only once it is complete, so a failed save never destroys the old file.
 class TextWriter {
   public:
-    void Line(const std::string& text); // a label or a text value
+    void Line(const std::string& text); // a label, written as it is
+    // A text the user typed (a name, a code, a description, a drawing's
+    // text), kept to one value line: line breaks become blanks, and a text
+    // that would begin with "#", which reads as a comment, gets a blank before.
+    void Text(const std::string& text);
     void Int(int64_t value);
     void Float(double value);
 

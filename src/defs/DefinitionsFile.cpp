@@ -133,8 +133,8 @@ void WriteDimensions(TextWriter& out, const L_PARTDEF& part) {
 void WritePart(TextWriter& out, L_PARTDEF& part) {
     out.Line("#");
     out.Line("# PART DEF");
-    out.Line(part.Code);
-    out.Line(part.Description);
+    out.Text(part.Code);
+    out.Text(part.Description);
     out.Line("# Type");
     out.Int(part.Type);
     out.Line("# InnerBorderStep");
@@ -167,8 +167,8 @@ void WritePart(TextWriter& out, L_PARTDEF& part) {
 void WriteBrand(TextWriter& out, L_BRAND& brand) {
     out.Line("#");
     out.Line("# BRAND DEF");
-    out.Line(brand.Name);
-    out.Line(brand.Description);
+    out.Text(brand.Name);
+    out.Text(brand.Description);
     out.Line("# Number of lanes");
     out.Int(brand.Lanes);
     out.Line("# METRIC?");

@@ -33,13 +33,13 @@ void WriteStock(const L_DEFINITIONS& library, TextWriter& out) {
         const L_BRAND& brand = *library.Brands[i];
         out.Line("#");
         out.Line("# BRAND DEF");
-        out.Line(brand.Name);
+        out.Text(brand.Name);
         out.Line("# Number of parts");
         out.Int(brand.PartCount);
         out.Line("#");
         for (int j = 0; j < brand.PartCount; ++j) {
             out.Line("# Stock");
-            out.Line(brand.Parts[j].Code);
+            out.Text(brand.Parts[j].Code);
             out.Int(brand.Parts[j].Stock);
         }
     }

@@ -31,7 +31,7 @@ void WriteTrack(TextWriter& out, int slot, const T_TRACK& track) {
     for (int j = 0; j < records; ++j) {
         out.Line("#");
         out.Line("# PART " + std::to_string(j));
-        out.Line(track.Parts[j].Def->Code);
+        out.Text(track.Parts[j].Def->Code);
         out.Line("# Height");
         out.Int(track.Parts[j].Height);
         out.Line("# Status");
@@ -90,7 +90,7 @@ void WriteDesign(const T_DESIGN& design, const ViewOffset& offset, F_FREEHAND& f
     out.Line("# VIRELDO Track");
     out.Line("#");
     out.Line("# Brand");
-    out.Line(design.Brand ? design.Brand->Name : std::string());
+    out.Text(design.Brand ? design.Brand->Name : std::string());
     out.Line("#");
     out.Line("# Xoffset");
     out.Float(offset.X);

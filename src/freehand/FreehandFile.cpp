@@ -36,7 +36,7 @@ void WriteShape(TextWriter& out, const F_SHAPE& shape) {
     out.Int(shape.PenWidth);
     if (shape.Kind == SK_Text) {
         out.Line("# Text");
-        out.Line(shape.Text);
+        out.Text(shape.Text);
         out.Line("# Text size");
         out.Int(shape.TextSize);
     }

@@ -130,6 +130,15 @@ TEST(TextWriter, WritesCrLfAfterEveryLine) {
     EXPECT_EQ(out.Content(), CrLf({"# label", "-3", "12.500000"}));
 }
 
+TEST(TextWriter, TypedTextsStayOneValueLine) {
+    TextWriter out;
+    out.Text("#1 Start");
+    out.Text("two\r\nlines");
+    out.Text("");
+    out.Text("plain # text");
+    EXPECT_EQ(out.Content(), CrLf({" #1 Start", "two  lines", "", "plain # text"}));
+}
+
 TEST(TextWriter, CommitReplacesTheFileWhole) {
     TempDir dir;
     WriteFile(dir.File("f"), "old");

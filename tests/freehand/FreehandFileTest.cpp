@@ -82,6 +82,32 @@ TEST(FreehandFile, RoundTripGivesTheSameLayerUnchanged) {
     EXPECT_EQ(in.ReadInt(), 77);
 }
 
+// A typed text may begin with "#" or hold a line break; the file around it
+// stays readable.
+TEST(FreehandFile, TextsThatLookLikeCommentsOrBreakLinesReadBack) {
+    auto layer = std::make_unique<F_FREEHAND>();
+    for (const char* typed : {"#1 Start", "two\nlines"}) {
+        F_SHAPE* shape = layer->AddShape();
+        shape->Kind = SK_Text;
+        shape->Text = typed;
+        shape->TextSize = 14;
+        shape->AddPoint(5, 6);
+    }
+    TextWriter out;
+    layer->WriteFreehandSection(out);
+    bool whole = false;
+    const auto copy = ReadSection(out.Content(), &whole);
+    EXPECT_TRUE(whole);
+    ASSERT_EQ(copy->ShapeCount, 2);
+    EXPECT_EQ(copy->Shapes[0].Text, " #1 Start");
+    EXPECT_EQ(copy->Shapes[1].Text, "two lines");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(copy->Shapes[i].TextSize, 14);
+        ASSERT_EQ(copy->Shapes[i].PointCount, 1);
+        EXPECT_EQ(copy->Shapes[i].Points[0].Y, 6.0f);
+    }
+}
+
 TEST(FreehandFile, ReadLayerIsUnchangedUntilAShapeIsAdded) {
     auto layer = ReadSection(CrLf({"1", "2", "0", "1", "0"}));
     EXPECT_FALSE(layer->Changed);
