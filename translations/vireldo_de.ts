@@ -1823,5 +1823,21 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>GIF file|*.gif|All Files|*.*</source>
         <translation>GIF-Datei|*.gif|Alle Dateien|*.*</translation>
     </message>
+    <message>
+        <source>( %1, %2) m</source>
+        <translation>( %1; %2) m</translation>
+    </message>
+    <message>
+        <source>( %1, %2) ft</source>
+        <translation>( %1; %2) ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
 </context>
 </TS>

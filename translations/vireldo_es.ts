@@ -1823,5 +1823,21 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>GIF file|*.gif|All Files|*.*</source>
         <translation>Archivo GIF|*.gif|Todos los archivos|*.*</translation>
     </message>
+    <message>
+        <source>( %1, %2) m</source>
+        <translation>( %1; %2) m</translation>
+    </message>
+    <message>
+        <source>( %1, %2) ft</source>
+        <translation>( %1; %2) ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
 </context>
 </TS>

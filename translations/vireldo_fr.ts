@@ -1823,5 +1823,21 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>GIF file|*.gif|All Files|*.*</source>
         <translation>Fichier GIF|*.gif|Tous les fichiers|*.*</translation>
     </message>
+    <message>
+        <source>( %1, %2) m</source>
+        <translation>( %1 ; %2) m</translation>
+    </message>
+    <message>
+        <source>( %1, %2) ft</source>
+        <translation>( %1 ; %2) ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
 </context>
 </TS>

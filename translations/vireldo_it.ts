@@ -1823,5 +1823,21 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>GIF file|*.gif|All Files|*.*</source>
         <translation>File GIF|*.gif|Tutti i file|*.*</translation>
     </message>
+    <message>
+        <source>( %1, %2) m</source>
+        <translation>( %1; %2) m</translation>
+    </message>
+    <message>
+        <source>( %1, %2) ft</source>
+        <translation>( %1; %2) ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
 </context>
 </TS>

@@ -1823,5 +1823,21 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>GIF file|*.gif|All Files|*.*</source>
         <translation>GIF-bestand|*.gif|Alle bestanden|*.*</translation>
     </message>
+    <message>
+        <source>( %1, %2) m</source>
+        <translation>( %1; %2) m</translation>
+    </message>
+    <message>
+        <source>( %1, %2) ft</source>
+        <translation>( %1; %2) ft</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 ft</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "ProgramEntry.h"
 #include "Settings.h"
 #include "base/ExecutableDir.h"
+#include "base/TextValues.h"
 #include "folders/ProgramFolders.h"
 #include "i18n/Language.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    KeepNumbersInCLocale();
     const ProgramFolders folders = FindProgramFolders(ExecutableDir(argv[0]));
     auto appl = std::make_unique<A_APPL>(folders.Data);
     appl->HelpDir = folders.Help;

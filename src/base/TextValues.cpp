@@ -1,5 +1,6 @@
 #include "TextValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -72,10 +73,25 @@ std::string FormatFloat(double value) {
     return std::string(text, result.ptr);
 }
 
+std::string FormatFixed(double value, int decimals) {
+    char text[400];
+    // Room for the largest double's 309 digits and the decimals.
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                      std::clamp(decimals, 0, 20));
+    std::string fixed(text, result.ptr);
+    if (fixed[0] == '-' && fixed.find_first_of("123456789") == std::string::npos)
+        fixed.erase(0, 1);
+    return fixed;
+}
+
 std::string FormatInt(int64_t value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
+}
+
+void KeepNumbersInCLocale() {
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 std::string NameForMessage(const std::string& name) {

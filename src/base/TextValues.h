@@ -15,7 +15,15 @@ double ParseDouble(const std::string& text);
 int32_t ClampToInt32(int64_t value);
 // "%f": six decimals, point separator.
 std::string FormatFloat(double value);
+// The decimals asked for, a point as separator, whatever the C library's
+// locale; a value that rounds to zero has no minus sign.
+std::string FormatFixed(double value, int decimals);
 std::string FormatInt(int64_t value);
+
+// Qt sets the C library's locale from the environment when its application
+// is made: numbers that the C library and libraries beside it print or read
+// go back to the point. Called right after making the application.
+void KeepNumbersInCLocale();
 
 // A name read from a file, fit for a message: control characters become "?"
 // and more than MESSAGE_NAME_LENGTH characters are cut short with "...".

@@ -1,6 +1,7 @@
 #include "UiText.h"
 
-#include <cstdio>
+#include "TextValues.h"
+
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -52,9 +53,8 @@ std::string Substitute(const std::string& key, const std::vector<std::string>& a
 }
 
 std::string Number(double value, int decimals, bool sign) {
-    char text[64];
-    std::snprintf(text, sizeof text, sign ? "%+.*f" : "%.*f", decimals, value);
-    return text;
+    const std::string number = FormatFixed(value, decimals);
+    return sign && number[0] != '-' ? "+" + number : number;
 }
 
 std::string Fill(const char* key, std::initializer_list<std::string> args) {

@@ -7,6 +7,7 @@
 #include "TrackPreview.h"
 #include "ViewPan.h"
 #include "app/History.h"
+#include "base/TextValues.h"
 #include "base/UiText.h"
 #include "check/LayoutCheck.h"
 #include "view/ViewMath.h"
@@ -396,12 +397,9 @@ T_TRACK* TrackToMove(A_APPL& appl, T_TRACK* track) {
 }
 
 std::string LaneLengthText(float centimetres, bool metric) {
-    char text[64];
     if (metric)
-        std::snprintf(text, sizeof text, "%-1.2f m", centimetres * 0.01);
-    else
-        std::snprintf(text, sizeof text, "%-1.2f ft", centimetres * 0.03280839895013123);
-    return text;
+        return FormatFixed(centimetres * 0.01, 2) + " m";
+    return FormatFixed(centimetres * 0.03280839895013123, 2) + " ft";
 }
 
 QuarterDegrees RotationAngle(const P_PANEL& panel, const T_TRACK& track, int y) {

@@ -7,7 +7,6 @@
 #include "toolkit/Colors.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -57,20 +56,51 @@ bool AppendParts(L_BRAND& to, const L_BRAND& from, int count) {
     return true;
 }
 
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+// The part's numbers and the boxes that show them, by kind of number.
+using PartText = std::string PartFields::*;
+const std::pair<PartText, float L_PARTDEF::*> PART_LENGTHS[] = {
+    {&PartFields::InnerBorderWidth, &L_PARTDEF::InnerBorderWidth},
+    {&PartFields::OuterBorderWidth, &L_PARTDEF::OuterBorderWidth},
+    {&PartFields::TravelLane1, &L_PARTDEF::TravelLane1},
+    {&PartFields::TravelLane2, &L_PARTDEF::TravelLane2},
+    {&PartFields::LaneDistance, &L_PARTDEF::LaneDistance},
+    {&PartFields::CurveWidth, &L_PARTDEF::CurveWidth},
+    {&PartFields::CurveOuterRadius, &L_PARTDEF::CurveOuterRadius},
+    {&PartFields::StraightWidth, &L_PARTDEF::StraightWidth},
+    {&PartFields::StraightLength, &L_PARTDEF::StraightLength},
+    {&PartFields::InterfaceWidth1, &L_PARTDEF::InterfaceWidth1},
+    {&PartFields::InterfaceWidth2, &L_PARTDEF::InterfaceWidth2},
+    {&PartFields::InterfaceLength, &L_PARTDEF::InterfaceLength},
+    {&PartFields::FreeformWidth, &L_PARTDEF::FreeformWidth},
+    {&PartFields::FreeformLength, &L_PARTDEF::FreeformLength},
+    {&PartFields::FreeformNextX, &L_PARTDEF::FreeformNextX},
+    {&PartFields::FreeformNextY, &L_PARTDEF::FreeformNextY},
+};
+const std::pair<PartText, QuarterDegrees L_PARTDEF::*> PART_ANGLES[] = {
+    {&PartFields::CurveAngle, &L_PARTDEF::CurveAngle},
+    {&PartFields::FreeformAngle, &L_PARTDEF::FreeformAngle},
+};
+const std::pair<PartText, int32_t L_PARTDEF::*> PART_STEPS[] = {
+    {&PartFields::InnerBorderStep, &L_PARTDEF::InnerBorderStep},
+    {&PartFields::OuterBorderStep, &L_PARTDEF::OuterBorderStep},
+};
+
+// A box shows fewer decimals than a value may have: what the user did not
+// change keeps its value to the last bit.
+template <class Value, class Read>
+void StoreTyped(Value& value, const std::string& typed, const std::string& shown, Read read) {
+    if (typed != shown)
+        value = read(typed);
 }
 
 } // namespace
 
 std::string LengthText(float value) {
-    return Format("%-1.4f", value);
+    return FormatFixed(value, 4);
 }
 
 std::string AngleText(QuarterDegrees angle) {
-    return Format("%-1.2f", angle * 0.25);
+    return FormatFixed(angle * 0.25, 2);
 }
 
 float LengthOf(const std::string& text) {
@@ -91,9 +121,10 @@ BrandFields ShowBrand(const L_BRAND& brand) {
 }
 
 void StoreBrand(L_BRAND& brand, const BrandFields& fields) {
+    const BrandFields shown = ShowBrand(brand);
     brand.Description = fields.Description;
-    brand.PartSelectorZoom = LengthOf(fields.Zoom);
-    brand.DefaultWidth = LengthOf(fields.DefaultWidth);
+    StoreTyped(brand.PartSelectorZoom, fields.Zoom, shown.Zoom, LengthOf);
+    StoreTyped(brand.DefaultWidth, fields.DefaultWidth, shown.DefaultWidth, LengthOf);
     brand.Metric = fields.Metric;
     brand.Lanes = fields.Lanes;
 }
@@ -101,55 +132,31 @@ void StoreBrand(L_BRAND& brand, const BrandFields& fields) {
 PartFields ShowPart(const L_PARTDEF& p) {
     PartFields f;
     f.Type = p.Type;
-    f.InnerBorderStep = std::to_string(p.InnerBorderStep);
-    f.InnerBorderWidth = LengthText(p.InnerBorderWidth);
-    f.OuterBorderStep = std::to_string(p.OuterBorderStep);
-    f.OuterBorderWidth = LengthText(p.OuterBorderWidth);
-    f.TravelLane1 = LengthText(p.TravelLane1);
-    f.TravelLane2 = LengthText(p.TravelLane2);
-    f.LaneDistance = LengthText(p.LaneDistance);
     f.CrossTrack = p.CrossTrack;
-    f.CurveAngle = AngleText(p.CurveAngle);
-    f.CurveWidth = LengthText(p.CurveWidth);
-    f.CurveOuterRadius = LengthText(p.CurveOuterRadius);
-    f.CurveInnerRadius = LengthText(p.CurveInnerRadius);
-    f.StraightWidth = LengthText(p.StraightWidth);
-    f.StraightLength = LengthText(p.StraightLength);
-    f.InterfaceWidth1 = LengthText(p.InterfaceWidth1);
-    f.InterfaceWidth2 = LengthText(p.InterfaceWidth2);
-    f.InterfaceLength = LengthText(p.InterfaceLength);
-    f.FreeformWidth = LengthText(p.FreeformWidth);
-    f.FreeformLength = LengthText(p.FreeformLength);
-    f.FreeformAngle = AngleText(p.FreeformAngle);
-    f.FreeformNextX = LengthText(p.FreeformNextX);
-    f.FreeformNextY = LengthText(p.FreeformNextY);
+    for (const auto& [text, value] : PART_LENGTHS)
+        f.*text = LengthText(p.*value);
+    for (const auto& [text, value] : PART_ANGLES)
+        f.*text = AngleText(p.*value);
+    for (const auto& [text, value] : PART_STEPS)
+        f.*text = std::to_string(p.*value);
+    f.CurveInnerRadius = LengthText(p.CurveInnerRadius); // shown, never read back
     return f;
 }
 
 void StorePart(L_PARTDEF& p, const PartFields& f) {
+    const PartFields shown = ShowPart(p);
     p.Type = f.Type;
-    p.InnerBorderStep = StepOf(f.InnerBorderStep);
-    p.InnerBorderWidth = LengthOf(f.InnerBorderWidth);
-    p.OuterBorderStep = StepOf(f.OuterBorderStep);
-    p.OuterBorderWidth = LengthOf(f.OuterBorderWidth);
-    p.TravelLane1 = LengthOf(f.TravelLane1);
-    p.TravelLane2 = LengthOf(f.TravelLane2);
-    p.LaneDistance = LengthOf(f.LaneDistance);
     p.CrossTrack = f.CrossTrack;
-    p.CurveAngle = AngleOf(f.CurveAngle);
-    p.CurveWidth = LengthOf(f.CurveWidth);
-    p.CurveOuterRadius = LengthOf(f.CurveOuterRadius);
-    p.CurveInnerRadius = p.CurveOuterRadius - p.CurveWidth;
-    p.StraightWidth = LengthOf(f.StraightWidth);
-    p.StraightLength = LengthOf(f.StraightLength);
-    p.InterfaceWidth1 = LengthOf(f.InterfaceWidth1);
-    p.InterfaceWidth2 = LengthOf(f.InterfaceWidth2);
-    p.InterfaceLength = LengthOf(f.InterfaceLength);
-    p.FreeformWidth = LengthOf(f.FreeformWidth);
-    p.FreeformLength = LengthOf(f.FreeformLength);
-    p.FreeformAngle = AngleOf(f.FreeformAngle);
-    p.FreeformNextX = LengthOf(f.FreeformNextX);
-    p.FreeformNextY = LengthOf(f.FreeformNextY);
+    for (const auto& [text, value] : PART_LENGTHS)
+        StoreTyped(p.*value, f.*text, shown.*text, LengthOf);
+    for (const auto& [text, value] : PART_ANGLES)
+        StoreTyped(p.*value, f.*text, shown.*text, AngleOf);
+    for (const auto& [text, value] : PART_STEPS)
+        StoreTyped(p.*value, f.*text, shown.*text, StepOf);
+    // Worked out again only when its terms were typed: the file's own value
+    // may differ from the difference in the last bit.
+    if (f.CurveOuterRadius != shown.CurveOuterRadius || f.CurveWidth != shown.CurveWidth)
+        p.CurveInnerRadius = p.CurveOuterRadius - p.CurveWidth;
 }
 
 void MarkChanged(A_APPL& appl) {

@@ -28,7 +28,8 @@ struct PartFields {
     std::string FreeformWidth, FreeformLength, FreeformAngle, FreeformNextX, FreeformNextY;
 };
 
-// "%-1.4f" and "%-1.2f" of degrees; read back as the C library reads numbers.
+// Four decimals of a length, two of degrees, with a point whatever the
+// locale; read back as the C library reads numbers in its "C" locale.
 std::string LengthText(float value);
 std::string AngleText(QuarterDegrees angle);
 float LengthOf(const std::string& text);
@@ -36,9 +37,11 @@ QuarterDegrees AngleOf(const std::string& text); // degrees x 4, truncated
 int32_t StepOf(const std::string& text);         // truncated
 
 BrandFields ShowBrand(const L_BRAND& brand);
+// Only the numbers whose text differs from what Show... gives are read back.
 void StoreBrand(L_BRAND& brand, const BrandFields& fields);
 PartFields ShowPart(const L_PARTDEF& part);
-// The inner radius follows from the outer radius and the width.
+// The inner radius follows from the outer radius and the width when either
+// was typed.
 void StorePart(L_PARTDEF& part, const PartFields& fields);
 
 // Starting state: brand 0 and its part 0; the part has a silkscreen to draw on.

@@ -3,6 +3,7 @@
 #include "DefEditing.h"
 #include "Defeditorpart.h"
 #include "app/Appl.h"
+#include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 
 #include <QAction>
@@ -27,6 +28,9 @@ constexpr int LANE_COUNTS[5] = {2, 4, 6, 8, 10};
 constexpr int FIELD_LENGTH = 10;
 constexpr int STEP_LENGTH = 2;
 constexpr int BRAND_ROWS = 25;
+// A description is a line of any length in the file: the box takes as much as
+// a line edit holds.
+constexpr int DESCRIPTION_LENGTH = 32767;
 
 struct PartBox {
     const char* Name;
@@ -227,7 +231,7 @@ QGroupBox* TDefEditorForm::BuildBrandGroup() {
         grid->addWidget(field, r, 1, 1, 2);
         connect(field, &QLineEdit::editingFinished, this, &TDefEditorForm::BrandFieldChanged);
     };
-    row(Texts::Mark("Description:"), DBrandDescription, "DBrandDescription", 50, 3);
+    row(Texts::Mark("Description:"), DBrandDescription, "DBrandDescription", DESCRIPTION_LENGTH, 3);
     row(Texts::Mark("Default Width:"), DDefaultWidth, "DDefaultWidth", FIELD_LENGTH, 4);
     row(Texts::Mark("Zoom:"), DPartZoom, "DPartZoom", 8, 5);
     grid->addWidget(new QLabel(Texts::tr("Number of lanes:"), group), 6, 0);
@@ -370,9 +374,9 @@ void TDefEditorForm::Fields(PartFields& fields, bool store) {
     for (size_t i = 0; i < std::size(PART_BOXES); ++i) {
         std::string& value = fields.*PART_BOXES[i].Member;
         if (store)
-            value = Bytes(PartBoxes[i]->text());
+            value = Texts::TypedNumber(PartBoxes[i]->text());
         else
-            PartBoxes[i]->setText(Latin1(value));
+            PartBoxes[i]->setText(Texts::ShownNumber(value));
     }
     if (store) {
         for (int t = 0; t < 4; ++t)
@@ -406,8 +410,8 @@ void TDefEditorForm::RefreshBrand() {
     Filling = true;
     const BrandFields fields = ShowBrand(*brand);
     DBrandDescription->setText(Latin1(fields.Description));
-    DPartZoom->setText(Latin1(fields.Zoom));
-    DDefaultWidth->setText(Latin1(fields.DefaultWidth));
+    DPartZoom->setText(Texts::ShownNumber(fields.Zoom));
+    DDefaultWidth->setText(Texts::ShownNumber(fields.DefaultWidth));
     DMetric->setChecked(fields.Metric);
     for (int i = 0; i < 5; ++i)
         if (LANE_COUNTS[i] == fields.Lanes)
@@ -457,8 +461,8 @@ void TDefEditorForm::StoreBrandFields() {
         return;
     BrandFields fields;
     fields.Description = Bytes(DBrandDescription->text());
-    fields.Zoom = Bytes(DPartZoom->text());
-    fields.DefaultWidth = Bytes(DDefaultWidth->text());
+    fields.Zoom = Texts::TypedNumber(DPartZoom->text());
+    fields.DefaultWidth = Texts::TypedNumber(DDefaultWidth->text());
     fields.Metric = DMetric->isChecked();
     fields.Lanes = brand->Lanes;
     for (int i = 0; i < 5; ++i)

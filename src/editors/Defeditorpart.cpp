@@ -5,6 +5,7 @@
 #include "edit/CanvasPanel.h"
 #include "edit/DefineCanvas.h"
 #include "edit/StatusBar.h"
+#include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 #include "view/ViewMath.h"
 
@@ -21,10 +22,6 @@ namespace {
 constexpr int WINDOW_SIZE = 560;
 constexpr int FIELD_WIDTH = 70;
 constexpr int SLIDER_WIDTH = 150;
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -61,15 +58,15 @@ TDefEditorPartForm::TDefEditorPartForm(A_APPL& appl, const std::vector<QAction*>
                                      edit.DistanceOrigin.Y};
         const PointerTexts texts =
             PointerPositionTexts(ApplRef.Define, ApplRef.Metric, distance, x, y);
-        StatusBar->SetPanelText(STATUS_POSITION, QString::fromLatin1(texts.Position.c_str()));
-        StatusBar->SetPanelText(STATUS_DISTANCE, QString::fromLatin1(texts.Distance.c_str()));
+        StatusBar->SetPanelText(STATUS_POSITION, Texts::Message(texts.Position));
+        StatusBar->SetPanelText(STATUS_DISTANCE, Texts::Message(texts.Distance));
     };
     DefineCanvas->MouseDown = [&appl](const PointerEvent& e) { DefineCanvasMouseDown(appl, e); };
     DefineCanvas->MouseUp = [&appl](const PointerEvent& e) { DefineCanvasMouseUp(appl, e); };
     DefineCanvas->MouseMove = [&appl](const PointerEvent& e) { DefineCanvasMouseMove(appl, e); };
     // FormCreate
-    InfoDefineGridX->setText(Text(FormatGridSpacing(appl.Define.GridX)));
-    InfoDefineGridY->setText(Text(FormatGridSpacing(appl.Define.GridY)));
+    InfoDefineGridX->setText(Texts::ShownNumber(FormatGridSpacing(appl.Define.GridX)));
+    InfoDefineGridY->setText(Texts::ShownNumber(FormatGridSpacing(appl.Define.GridY)));
     ZoomBarChange(ZoomBar->value());
 }
 
@@ -127,23 +124,23 @@ void TDefEditorPartForm::BuildToolbars(const std::vector<QAction*>& freehand) {
 
 void TDefEditorPartForm::FormShow() {
     FreePenWidth->setText(QString::number(ApplRef.Define.CurrentPenWidth));
-    InfoDefineGridX->setText(Text(FormatGridSpacing(ApplRef.Define.GridX)));
-    InfoDefineGridY->setText(Text(FormatGridSpacing(ApplRef.Define.GridY)));
+    InfoDefineGridX->setText(Texts::ShownNumber(FormatGridSpacing(ApplRef.Define.GridX)));
+    InfoDefineGridY->setText(Texts::ShownNumber(FormatGridSpacing(ApplRef.Define.GridY)));
     SetEditMode(ApplRef, EditMode::Select);
 }
 
 void TDefEditorPartForm::ZoomBarChange(int position) {
     ApplRef.Define.Zoom = DefineZoomFromBar(position);
-    ZoomFactor->setText(Text(FormatZoom(ApplRef.Define.Zoom)));
+    ZoomFactor->setText(Texts::ShownNumber(FormatZoom(ApplRef.Define.Zoom)));
     RepaintPanel(ApplRef.Canvases);
 }
 
 void TDefEditorPartForm::ZoomFactorAcceptText() {
-    ZoomFactor->setText(
-        Text(ZoomEntered(ApplRef, ApplRef.Define, ZoomFactor->text().toStdString())));
+    ZoomFactor->setText(Texts::ShownNumber(
+        ZoomEntered(ApplRef, ApplRef.Define, Texts::TypedNumber(ZoomFactor->text()))));
 }
 
 void TDefEditorPartForm::GridAcceptText(QLineEdit* field, bool xSpacing) {
-    field->setText(
-        Text(GridEntered(ApplRef, ApplRef.Define, xSpacing, field->text().toStdString())));
+    field->setText(Texts::ShownNumber(
+        GridEntered(ApplRef, ApplRef.Define, xSpacing, Texts::TypedNumber(field->text()))));
 }

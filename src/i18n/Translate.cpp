@@ -1,7 +1,8 @@
 #include "Translate.h"
 
+#include "LocalNumber.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -26,9 +27,7 @@ QString Line(const std::string& line);
 QString Argument(const std::string& arg) {
     static const QRegularExpression decimal("^[+-]?[0-9]+\\.[0-9]+$");
     const QString text = Line(arg);
-    if (!decimal.match(text).hasMatch())
-        return text;
-    return QString(text).replace('.', QLocale().decimalPoint());
+    return decimal.match(text).hasMatch() ? ShownNumber(arg) : text;
 }
 
 // The key filled with its arguments, each in the language, as plain code

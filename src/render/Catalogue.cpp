@@ -3,6 +3,7 @@
 #include "FreehandRender.h"
 #include "PartRender.h"
 #include "TrueScale.h"
+#include "base/TextValues.h"
 #include "toolkit/DrawCanvas.h"
 
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -73,9 +73,7 @@ float LargestExtentCm(const L_BRAND& brand) {
 }
 
 std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string s = text;
+    std::string s = FormatFixed(value, 2);
     while (s.back() == '0')
         s.pop_back();
     if (s.back() == '.')

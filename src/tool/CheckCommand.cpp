@@ -15,7 +15,7 @@ constexpr int CHECK_FINDINGS = 1;
 constexpr int CHECK_UNREADABLE = 2;
 
 std::string Number(double value, int decimals = 1) {
-    return Fixed(value, decimals);
+    return FormatFixed(value, decimals);
 }
 
 std::string Quoted(const std::string& text) {

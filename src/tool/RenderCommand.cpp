@@ -1,4 +1,5 @@
 #include "PaintedDesign.h"
+#include "base/TextValues.h"
 #include "render/Repaint.h"
 #include "report/TrackList.h"
 
@@ -34,7 +35,9 @@ std::unique_ptr<QGuiApplication> GuiApplication() {
     static int argc = 1;
     static char name[] = "vireldo-tool";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    KeepNumbersInCLocale();
+    return application;
 }
 
 // The design painted on the design canvas as the program paints it, with

@@ -14,12 +14,6 @@ constexpr int SIMULATED = 0;
 constexpr int NOT_CLOSED = 1;
 constexpr int UNREADABLE = 2;
 
-std::string Number(double value, int decimals) {
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
-        value = 0.0; // no "-0.000"
-    return Fixed(value, decimals);
-}
-
 // The preset named by --car (1:32 unless given), each figure settable.
 bool CarOf(const ToolArgs& args, Car& car, std::string& error) {
     const std::string name = args.Options.count("car") ? args.Options.at("car") : "1:32";
@@ -54,22 +48,23 @@ std::string Text(const std::vector<TrackLaps>& tracks) {
         }
         for (int lane = 0; lane < 2; ++lane) {
             const LaneLap& l = t.Lanes[lane];
-            out << (lane ? "; " : "") << "lane " << lane + 1 << " " << Number(l.Length, 2)
-                << " m in " << Number(l.LapTime, 3) << " s (average " << Number(l.AverageSpeed, 2)
-                << " m/s, top " << Number(l.TopSpeed, 2) << " m/s, full throttle "
-                << Number(100 * l.FullThrottleShare, 0) << " %)";
+            out << (lane ? "; " : "") << "lane " << lane + 1 << " " << FormatFixed(l.Length, 2)
+                << " m in " << FormatFixed(l.LapTime, 3) << " s (average "
+                << FormatFixed(l.AverageSpeed, 2) << " m/s, top " << FormatFixed(l.TopSpeed, 2)
+                << " m/s, full throttle " << FormatFixed(100 * l.FullThrottleShare, 0) << " %)";
         }
-        out << "; difference " << Number(t.Difference(), 3) << " s ("
-            << Number(t.DifferencePercent(), 2) << " %)\n";
+        out << "; difference " << FormatFixed(t.Difference(), 3) << " s ("
+            << FormatFixed(t.DifferencePercent(), 2) << " %)\n";
     }
     return out.str();
 }
 
 std::string Json(const std::vector<TrackLaps>& tracks, const Car& car) {
     std::ostringstream out;
-    out << "{\"car\":{\"vmax\":" << Number(car.TopSpeed, 3)
-        << ",\"accel\":" << Number(car.Acceleration, 3) << ",\"brake\":" << Number(car.Braking, 3)
-        << ",\"lateral\":" << Number(car.Lateral, 3) << "},\"tracks\":[";
+    out << "{\"car\":{\"vmax\":" << FormatFixed(car.TopSpeed, 3)
+        << ",\"accel\":" << FormatFixed(car.Acceleration, 3)
+        << ",\"brake\":" << FormatFixed(car.Braking, 3)
+        << ",\"lateral\":" << FormatFixed(car.Lateral, 3) << "},\"tracks\":[";
     for (size_t i = 0; i < tracks.size(); ++i) {
         const TrackLaps& t = tracks[i];
         out << (i ? "," : "") << "{\"number\":" << t.Number
@@ -77,18 +72,20 @@ std::string Json(const std::vector<TrackLaps>& tracks, const Car& car) {
         for (int lane = 0; t.Closed && lane < 2; ++lane) {
             const LaneLap& l = t.Lanes[lane];
             out << (lane ? "," : "") << "{\"lane\":" << lane + 1
-                << ",\"length_m\":" << Number(l.Length, 4) << ",\"lap_s\":" << Number(l.LapTime, 4)
-                << ",\"average_mps\":" << Number(l.AverageSpeed, 4)
-                << ",\"top_mps\":" << Number(l.TopSpeed, 4)
-                << ",\"full_throttle\":" << Number(l.FullThrottleShare, 4) << ",\"entry_mps\":[";
+                << ",\"length_m\":" << FormatFixed(l.Length, 4)
+                << ",\"lap_s\":" << FormatFixed(l.LapTime, 4)
+                << ",\"average_mps\":" << FormatFixed(l.AverageSpeed, 4)
+                << ",\"top_mps\":" << FormatFixed(l.TopSpeed, 4)
+                << ",\"full_throttle\":" << FormatFixed(l.FullThrottleShare, 4)
+                << ",\"entry_mps\":[";
             for (size_t p = 0; p < l.EntrySpeeds.size(); ++p)
-                out << (p ? "," : "") << Number(l.EntrySpeeds[p], 4);
+                out << (p ? "," : "") << FormatFixed(l.EntrySpeeds[p], 4);
             out << "]}";
         }
         out << "]";
         if (t.Closed)
-            out << ",\"difference_s\":" << Number(t.Difference(), 4)
-                << ",\"difference_percent\":" << Number(t.DifferencePercent(), 3);
+            out << ",\"difference_s\":" << FormatFixed(t.Difference(), 4)
+                << ",\"difference_percent\":" << FormatFixed(t.DifferencePercent(), 3);
         out << "}";
     }
     out << "]}\n";
@@ -102,8 +99,8 @@ bool WriteTrace(const std::string& file, const std::vector<TrackLaps>& tracks) {
     for (const TrackLaps& t : tracks)
         for (int lane = 0; t.Closed && lane < 2; ++lane)
             for (const TracePoint& p : t.Lanes[lane].Trace)
-                out << t.Number << ',' << lane + 1 << ',' << Number(p.Distance, 4) << ','
-                    << Number(p.Speed, 4) << ',' << p.Piece + 1 << '\n';
+                out << t.Number << ',' << lane + 1 << ',' << FormatFixed(p.Distance, 4) << ','
+                    << FormatFixed(p.Speed, 4) << ',' << p.Piece + 1 << '\n';
     out.flush();
     return static_cast<bool>(out);
 }

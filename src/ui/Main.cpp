@@ -11,6 +11,7 @@
 #include "edit/StatusBar.h"
 #include "edit/Trackpopup.h"
 #include "editors/Defeditorpart.h"
+#include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 #include "view/ViewMath.h"
 
@@ -97,10 +98,10 @@ void TMainForm::ApplySettings() {
     RefreshOptionChecks();
     if (appl.StoredWindowState >= 0)
         ApplyWindowState(appl.StoredWindowState);
-    InfoDesignGridX->setText(QString::fromStdString(FormatGridSpacing(appl.Design.GridX)));
-    InfoDesignGridY->setText(QString::fromStdString(FormatGridSpacing(appl.Design.GridY)));
-    InfoRoomGridX->setText(QString::fromStdString(FormatGridSpacing(appl.Room.GridX)));
-    InfoRoomGridY->setText(QString::fromStdString(FormatGridSpacing(appl.Room.GridY)));
+    InfoDesignGridX->setText(Texts::ShownNumber(FormatGridSpacing(appl.Design.GridX)));
+    InfoDesignGridY->setText(Texts::ShownNumber(FormatGridSpacing(appl.Design.GridY)));
+    InfoRoomGridX->setText(Texts::ShownNumber(FormatGridSpacing(appl.Room.GridX)));
+    InfoRoomGridY->setText(Texts::ShownNumber(FormatGridSpacing(appl.Room.GridY)));
 }
 
 void TMainForm::ApplyWindowState(int state) {
@@ -139,7 +140,7 @@ void TMainForm::FreeColorPickerChange() {
 }
 
 void TMainForm::ShowZoom(QLineEdit* field, float zoom) {
-    field->setText(QString::fromStdString(FormatZoom(zoom)));
+    field->setText(Texts::ShownNumber(FormatZoom(zoom)));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

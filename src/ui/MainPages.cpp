@@ -159,6 +159,6 @@ void TMainForm::ShowPointerPosition(const P_PANEL& panel, int x, int y) {
     const EditState& edit = ApplRef.Edit;
     const DistanceState distance{edit.DistanceActive, edit.DistanceOrigin.X, edit.DistanceOrigin.Y};
     const PointerTexts texts = PointerPositionTexts(panel, ApplRef.Metric, distance, x, y);
-    StatusBar->SetPanelText(STATUS_POSITION, QString::fromLatin1(texts.Position.c_str()));
-    StatusBar->SetPanelText(STATUS_DISTANCE, QString::fromLatin1(texts.Distance.c_str()));
+    StatusBar->SetPanelText(STATUS_POSITION, Texts::Message(texts.Position));
+    StatusBar->SetPanelText(STATUS_DISTANCE, Texts::Message(texts.Distance));
 }

@@ -6,6 +6,7 @@
 #include "edit/TrackCanvas.h"
 #include "edit/Trackpopup.h"
 #include "edit/ViewPan.h"
+#include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 #include "view/ViewMath.h"
 
@@ -88,8 +89,8 @@ void TMainForm::SetHint(CanvasId canvas, const std::string& text) {
 
 void TMainForm::ShowTrackPopup(int screenX, int screenY, const std::string& lane1,
                                const std::string& lane2) {
-    TrackPopup->Travel1->setText(QString::fromLatin1(lane1.c_str()));
-    TrackPopup->Travel2->setText(QString::fromLatin1(lane2.c_str()));
+    TrackPopup->Travel1->setText(Texts::ShownNumber(lane1));
+    TrackPopup->Travel2->setText(Texts::ShownNumber(lane2));
     TrackPopup->move(screenX, screenY);
     TrackPopup->show();
 }

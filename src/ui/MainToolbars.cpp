@@ -9,6 +9,7 @@
 #include "app/ViewCommands.h"
 #include "edit/FreehandEdit.h"
 #include "edit/TrackCommands.h"
+#include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 #include "view/ViewMath.h"
 
@@ -62,11 +63,11 @@ void TMainForm::AddZoomControls(QToolBar* bar, P_PANEL& panel, QLineEdit*& field
     bar->addWidget(slider);
     QLineEdit* shown = field;
     connect(slider, &QSlider::valueChanged, this, [this, &panel, shown](int position) {
-        shown->setText(QString::fromStdString(ZoomBarMoved(ApplRef, panel, position)));
+        shown->setText(Texts::ShownNumber(ZoomBarMoved(ApplRef, panel, position)));
     });
     connect(field, &QLineEdit::editingFinished, this, [this, &panel, shown] {
-        const std::string text = shown->text().toLatin1().toStdString();
-        shown->setText(QString::fromStdString(ZoomEntered(ApplRef, panel, text)));
+        const std::string text = Texts::TypedNumber(shown->text());
+        shown->setText(Texts::ShownNumber(ZoomEntered(ApplRef, panel, text)));
     });
 }
 
@@ -142,7 +143,7 @@ void TMainForm::BuildDesignToolbars(QMainWindow* page) {
     connect(ToolButton(zoom, "MaxCenterZoom", Texts::Mark("Center and Zoom"),
                        Texts::Mark("Center and maximize zoom"), "center_zoom", "zoom-fit-best"),
             &QAction::triggered, this,
-            [this] { ZoomFactor->setText(QString::fromStdString(CentreAndZoomCommand(ApplRef))); });
+            [this] { ZoomFactor->setText(Texts::ShownNumber(CentreAndZoomCommand(ApplRef))); });
     AddZoomControls(zoom, ApplRef.Design, ZoomFactor, ZoomBar, "ZoomFactor", "ZoomBar");
 }
 
@@ -286,8 +287,8 @@ QLineEdit* TMainForm::GridField(QToolBar* bar, const char* name, P_PANEL& panel,
     field->setFixedWidth(GRID_FIELD_WIDTH);
     bar->addWidget(field);
     connect(field, &QLineEdit::editingFinished, this, [this, field, &panel, xSpacing] {
-        const std::string text = field->text().toLatin1().toStdString();
-        field->setText(QString::fromStdString(GridEntered(ApplRef, panel, xSpacing, text)));
+        const std::string text = Texts::TypedNumber(field->text());
+        field->setText(Texts::ShownNumber(GridEntered(ApplRef, panel, xSpacing, text)));
     });
     return field;
 }

@@ -1,6 +1,7 @@
 #include "Roomwizard.h"
 
 #include "Icons.h"
+#include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 
 #include <QCheckBox>
@@ -125,7 +126,7 @@ RoomOutlineRequest TNewRoomWizard::Request() const {
     RoomOutlineRequest request;
     request.Shape = Shape;
     for (int i = 0; i < 6; ++i)
-        request.Measures[i] = Measures[i]->text().toStdString();
+        request.Measures[i] = Texts::TypedNumber(Measures[i]->text());
     request.Invert = InvertToggle->isChecked();
     request.Filled = FilledToggle->isChecked();
     return request;

@@ -1,9 +1,9 @@
 #include "ViewMath.h"
 
 #include "base/TextValues.h"
+#include "base/UiText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -15,12 +15,6 @@ constexpr double FEET_PER_CM = 0.03280839895013123;
 float Snap(float value, float spacing) {
     const float shifted = value >= 0 ? value + spacing / 2 : value - spacing / 2;
     return std::trunc(shifted / spacing) * spacing;
-}
-
-std::string Fixed4(double value) {
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
-    return std::string(text, result.ptr);
 }
 
 // The typed text as a number, when it holds one.
@@ -64,7 +58,7 @@ float DefineZoomFromBar(int position) {
 }
 
 std::string FormatZoom(float zoom) {
-    return " " + Fixed4(zoom);
+    return " " + FormatFixed(zoom, 4);
 }
 
 std::optional<float> ParseZoomEntry(const std::string& text) {
@@ -75,7 +69,7 @@ std::optional<float> ParseZoomEntry(const std::string& text) {
 }
 
 std::string FormatGridSpacing(float spacing) {
-    return Fixed4(spacing);
+    return FormatFixed(spacing, 4);
 }
 
 std::optional<float> ParseGridEntry(const std::string& text) {
@@ -98,11 +92,15 @@ PointerTexts PointerPositionTexts(const P_PANEL& panel, bool metric, const Dista
         y = world.Y;
     }
     const double factor = metric ? METRES_PER_CM : FEET_PER_CM;
-    const std::string unit = metric ? "m" : "ft";
+    // Filled keys: the window shows the numbers with the language's separator
+    // and a language with a decimal comma parts the coordinates otherwise.
     PointerTexts texts;
-    texts.Position = "( " + Fixed4(x * factor) + ", " + Fixed4(y * factor) + ") " + unit;
+    texts.Position = Texts::Fill(metric ? Texts::Mark("( %1, %2) m") : Texts::Mark("( %1, %2) ft"),
+                                 {FormatFixed(x * factor, 4), FormatFixed(y * factor, 4)});
     if (distance.Active)
-        texts.Distance = Fixed4(std::sqrt(double(x) * x + double(y) * y) * factor) + " " + unit;
+        texts.Distance =
+            Texts::Fill(metric ? Texts::Mark("%1 m") : Texts::Mark("%1 ft"),
+                        {FormatFixed(std::sqrt(double(x) * x + double(y) * y) * factor, 4)});
     return texts;
 }
 

@@ -51,6 +51,38 @@ class DefEditingTest : public QObject {
         QCOMPARE(part.InnerBorderStep, 3);
     }
 
+    // A box shows four decimals: leaving it without typing keeps the value
+    // to the last bit, and the inner radius follows only its typed terms.
+    void untypedBoxesKeepEveryBit() {
+        L_PARTDEF part;
+        part.Type = PT_Curve;
+        part.StraightWidth = 12.34567f;
+        part.CurveOuterRadius = 40.0f;
+        part.CurveWidth = 20.0f;
+        part.CurveInnerRadius = 19.999998f;
+        part.FreeformAngle = 3;
+        StorePart(part, ShowPart(part));
+        QCOMPARE(part.StraightWidth, 12.34567f);
+        QCOMPARE(part.CurveInnerRadius, 19.999998f);
+        QCOMPARE(part.FreeformAngle, 3);
+        PartFields fields = ShowPart(part);
+        fields.CurveWidth = "15";
+        StorePart(part, fields);
+        QCOMPARE(part.CurveInnerRadius, 25.0f);
+        fields = ShowPart(part);
+        fields.CurveOuterRadius = "41";
+        StorePart(part, fields);
+        QCOMPARE(part.CurveInnerRadius, 26.0f);
+        auto brand = std::make_unique<L_BRAND>();
+        brand->PartSelectorZoom = 1.23456f;
+        StoreBrand(*brand, ShowBrand(*brand));
+        QCOMPARE(brand->PartSelectorZoom, 1.23456f);
+        BrandFields typed = ShowBrand(*brand);
+        typed.Zoom = "2";
+        StoreBrand(*brand, typed);
+        QCOMPARE(brand->PartSelectorZoom, 2.0f);
+    }
+
     void travelDistanceOfCurves_data() {
         QTest::addColumn<int>("angle");
         QTest::addColumn<float>("lane1");
