@@ -20,9 +20,15 @@ std::string WithSlash(const QString& folder) {
     return QDir::cleanPath(folder).toStdString() + "/";
 }
 
+// Writable for this user and not marked read-only: the file writer refuses a
+// file without its owner's write bit even where the system would let it.
+bool Writable(const QFileInfo& info) {
+    return info.isWritable() && info.permission(QFile::WriteOwner);
+}
+
 bool WritableFile(const QString& path) {
     const QFileInfo file(path);
-    return file.exists() && file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+    return file.exists() && Writable(file) && Writable(QFileInfo(file.absolutePath()));
 }
 
 // The shipped files that are not there yet; a copy the user has is kept.
@@ -48,15 +54,20 @@ ProgramFolders FindProgramFolders(const std::string& executableDir) {
     const QString exe = Q(executableDir);
     if (WritableFile(exe + DEFINITIONS))
         return {executableDir, executableDir};
+    // What the program cannot write beside itself (a copy in a folder the user
+    // may not write, or an installed program) goes to the user's data folder.
     const QString shared = QDir(exe + SHARED).absolutePath() + "/";
-    if (!QFile::exists(shared + DEFINITIONS))
+    const QString shipped = QFile::exists(exe + DEFINITIONS)      ? exe
+                            : QFile::exists(shared + DEFINITIONS) ? shared
+                                                                  : QString();
+    if (shipped.isEmpty())
         return {executableDir, executableDir}; // start-up says what is missing
     const std::string user = UserDataFolder();
     if (QDir().mkpath(Q(user)))
-        CopyMissing(shared, Q(user));
-    const bool help = QDir(shared + "Manual").exists();
-    return {QFile::exists(Q(user) + DEFINITIONS) ? user : WithSlash(shared),
-            help ? WithSlash(shared) : executableDir};
+        CopyMissing(shipped, Q(user));
+    const bool help = QDir(shipped + "Manual").exists();
+    return {QFile::exists(Q(user) + DEFINITIONS) ? user : WithSlash(shipped),
+            help ? WithSlash(shipped) : executableDir};
 }
 
 std::string FileFromArgument(const std::string& argument) {

@@ -10,7 +10,8 @@ struct ProgramFolders {
 
 // A build folder or a portable copy holds a writable definitions file beside
 // the executable: everything stays there. An installed program reads the
-// shipped files from ../share/vireldo/ and, on its first start, copies the
+// shipped files from ../share/vireldo/, a copy in a folder the user may not
+// write reads them beside itself; either, on its first start, copies the
 // definitions and stock table into the user's data folder, which from then on
 // is read and written; nothing shipped is ever written.
 ProgramFolders FindProgramFolders(const std::string& executableDir);

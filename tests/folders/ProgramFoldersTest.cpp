@@ -68,6 +68,37 @@ TEST(ProgramFolders, AnInstalledProgramWorksOnTheUsersCopy) {
     EXPECT_FALSE(fs::exists(installed.Shared + STOCK_FILE_NAME));
 }
 
+// A copy of the program in a folder the user may not write: what it writes
+// goes to the user's data folder, and the next start finds it there.
+TEST(ProgramFolders, AReadOnlyProgramFolderKeepsTheUsersDataInTheirFolder) {
+    TempDir root;
+    const std::string program = root.File("program") + "/";
+    fs::create_directories(program + "Manual");
+    fs::copy_file(std::string(VIRELDO_DATA) + DEFINITIONS_FILE_NAME,
+                  program + DEFINITIONS_FILE_NAME);
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(program + DEFINITIONS_FILE_NAME, fs::perms::owner_read);
+    fs::permissions(program, readOnly);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(root.File("home")));
+    const std::string user = root.File("home/vireldo") + "/";
+    const ProgramFolders first = FindProgramFolders(program);
+    EXPECT_EQ(first.Data, user);
+    EXPECT_EQ(first.Help, program);
+    auto library = std::make_unique<L_DEFINITIONS>();
+    LoadDefinitions(*library, first.Data);
+    ASSERT_GT(library->Count, 0);
+    library->Brands[0]->Parts[0].Stock = 5;
+    EXPECT_TRUE(SaveStock(*library, first.Data));
+    EXPECT_EQ(FindProgramFolders(program).Data, user);
+    auto again = std::make_unique<L_DEFINITIONS>();
+    LoadDefinitions(*again, user);
+    LoadStock(*again, user);
+    EXPECT_EQ(again->Brands[0]->Parts[0].Stock, 5);
+    EXPECT_FALSE(fs::exists(program + STOCK_FILE_NAME));
+    qunsetenv("XDG_DATA_HOME");
+    fs::permissions(program, fs::perms::owner_all);
+}
+
 TEST(ProgramFolders, WithoutShippedDataTheProgramFolderIsKept) {
     TempDir dir;
     EXPECT_EQ(FindProgramFolders(dir.Dir()).Data, dir.Dir()); // start-up then says what is missing
