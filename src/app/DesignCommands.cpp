@@ -12,13 +12,15 @@
 #include "design/ImportTr2.h"
 #include "generate/LayoutGenerator.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
 
 namespace {
 
 FileDialogRequest DesignDialog(const A_APPL& appl, const char* title) {
-    return {title, Texts::Mark("Tracks 2000|*.tr3|All Files|*.*"), "tr3", appl.LastUsedPath, ""};
+    return {title, Texts::Mark("Tracks 2000|*.tr3|All Files|*.*"), "tr3", DialogFolder(appl), ""};
 }
 
 // Save As proposes the design's own name.
@@ -108,10 +110,18 @@ std::string FolderOf(const std::string& fileName) {
     return folder;
 }
 
+std::string DialogFolder(const A_APPL& appl) {
+    if (!appl.LastUsedPath.empty() && std::filesystem::is_directory(appl.LastUsedPath))
+        return appl.LastUsedPath;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
+    return QDir::cleanPath(folder).toStdString() + "/";
+}
+
 std::string ProposedName(const A_APPL& appl, const std::string& fileName,
                          const std::string& suffix) {
     const std::filesystem::path path(fileName);
-    const std::string folder = path.has_parent_path() ? FolderOf(fileName) : appl.LastUsedPath;
+    const std::string folder = path.has_parent_path() ? FolderOf(fileName) : DialogFolder(appl);
     return folder + path.stem().string() + "." + suffix;
 }
 
@@ -275,7 +285,7 @@ void ImportTr2Command(A_APPL& appl) {
         return;
     const std::string name = appl.Dialogs().OpenFile({Texts::Mark("Import Vireldo V2 designs"),
                                                       Texts::Mark("Tracks V2|*.tr2|All Files|*.*"),
-                                                      "tr2", appl.LastUsedPath, ""});
+                                                      "tr2", DialogFolder(appl), ""});
     if (name.empty())
         return;
     const std::string message = ImportTr2(appl.Design.Design, appl.Design.Freehand, name);
@@ -289,7 +299,7 @@ void ImportTrkCommand(A_APPL& appl) {
     if (!AskSaveDesign(appl))
         return;
     appl.Dialogs().OpenFile({Texts::Mark("Import Vireldo V1 designs"),
-                             Texts::Mark("Tracks V1|*.trk|All Files|*.*"), "trk", appl.LastUsedPath,
-                             ""});
+                             Texts::Mark("Tracks V1|*.trk|All Files|*.*"), "trk",
+                             DialogFolder(appl), ""});
     appl.Design.SelectedTrack = nullptr;
 }

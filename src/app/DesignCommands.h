@@ -27,8 +27,11 @@ void DesignRecovered(A_APPL& appl, const std::string& name);
 bool AskBeforeExit(A_APPL& appl);
 // The folder of a file name, with a trailing separator.
 std::string FolderOf(const std::string& fileName);
+// The folder a file dialog starts in: the last one the user chose, else the
+// user's documents folder (never the program's own, hidden when installed).
+std::string DialogFolder(const A_APPL& appl);
 // What a save dialog proposes for a file named like `fileName` with the given
-// suffix: its own folder, or the last one used when it has none.
+// suffix: its own folder, or the dialogs' folder when it has none.
 std::string ProposedName(const A_APPL& appl, const std::string& fileName,
                          const std::string& suffix);
 struct SuggestedLayout;

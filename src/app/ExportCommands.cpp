@@ -80,7 +80,7 @@ void ExportLayoutCommand(A_APPL& appl) {
         {Texts::Mark("Export at true scale"),
          Texts::Mark("SVG drawing|*.svg|DXF drawing (millimetres)|*.dxf|PDF page of the layout's "
                      "size|*.pdf"),
-         "svg", appl.LastUsedPath, ProposedName(appl, appl.Design.Design.FileName, "svg")});
+         "svg", DialogFolder(appl), ProposedName(appl, appl.Design.Design.FileName, "svg")});
     if (name.empty())
         return;
     // The file's own extension picks the format; a name without one becomes an SVG.

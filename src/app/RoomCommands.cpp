@@ -8,7 +8,7 @@
 namespace {
 
 FileDialogRequest RoomDialog(const A_APPL& appl, const char* title) {
-    return {title, Texts::Mark("Room Template|*.rm3|All Files|*.*"), "rm3", appl.LastUsedPath, ""};
+    return {title, Texts::Mark("Room Template|*.rm3|All Files|*.*"), "rm3", DialogFolder(appl), ""};
 }
 
 bool Save(A_APPL& appl) {

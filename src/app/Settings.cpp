@@ -113,6 +113,10 @@ void ReadValues(A_APPL& appl, QSettings& store) {
     ReadBool(store, "ColorOutOfStock", design.ColorOutOfStock);
     ReadBool(store, "ShowOutOfStock", design.ShowOutOfStock);
     ReadText(store, "LastUsedPath", appl.LastUsedPath);
+    // Earlier versions stored the program's own folder before the user had
+    // chosen one: that is no choice.
+    if (appl.LastUsedPath == appl.ProgramDir)
+        appl.LastUsedPath.clear();
     for (int i = 0; i < RECENT_FILE_COUNT; ++i)
         ReadText(store, LAST_FILES[i], appl.RecentFiles[i]);
     ReadBool(store, "DesignGrid", design.Grid);

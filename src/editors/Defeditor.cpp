@@ -3,6 +3,7 @@
 #include "DefEditing.h"
 #include "Defeditorpart.h"
 #include "app/Appl.h"
+#include "app/DesignCommands.h"
 #include "i18n/LocalNumber.h"
 #include "i18n/Translate.h"
 
@@ -153,7 +154,7 @@ void TDefEditorForm::BuildMenus() {
          Texts::Mark("&Import Vireldo V2.x .def file into current"), nullptr, [&appl, this] {
              const std::string file = appl.Dialogs().OpenFile(
                  {Texts::Mark("Import Vireldo V2 definition files"),
-                  Texts::Mark("V2 Def files|*.def|All Files|*.*"), "def", ".", ""});
+                  Texts::Mark("V2 Def files|*.def|All Files|*.*"), "def", DialogFolder(appl), ""});
              if (file.empty())
                  return;
              ImportDefinitionFile(appl, file);

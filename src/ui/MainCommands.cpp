@@ -44,7 +44,7 @@ void TMainForm::SaveGIFClick() {
     }
     const std::string name = appl.Dialogs().SaveFile(
         {Texts::Mark("Save GIF"), Texts::Mark("GIF file|*.gif|All Files|*.*"), "gif",
-         appl.LastUsedPath, ProposedName(appl, appl.Design.Design.FileName, "gif")});
+         DialogFolder(appl), ProposedName(appl, appl.Design.Design.FileName, "gif")});
     if (name.empty())
         return;
     RepaintPanel(appl.Canvases);

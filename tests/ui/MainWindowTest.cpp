@@ -3,6 +3,7 @@
 #include "app/History.h"
 #include "app/ReportCommands.h"
 #include "app/RoomCommands.h"
+#include "app/Settings.h"
 #include "app/ViewCommands.h"
 #include "edit/CanvasPanel.h"
 #include "edit/PartSelector.h"
@@ -186,6 +187,43 @@ class MainWindowTest : public QObject {
         MainFixture f(empty.Dir());
         QVERIFY(!f.Form->Started());
         QCOMPARE(f.Dialogs->Messages.size(), size_t(1));
+    }
+
+    // Until the user has chosen a folder, every file dialog starts in their
+    // documents folder, never in the program's data folder; then in the last
+    // folder chosen. A program folder stored by an earlier version is no choice.
+    void fileDialogsStartInTheDocumentsFolderThenTheLastOneChosen() {
+        TempDir home;
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", QByteArray::fromStdString(home.Dir()));
+        std::filesystem::create_directories(home.File("Documents"));
+        const std::string documents = home.File("Documents") + "/";
+        MainFixture f;
+        f.Design().Tracks[0].InsertCopyAfter(nullptr,
+                                             T_PART{0, 0, f.Design().Brand->FindCode("S350")});
+        for (const char* command : {"OpenMenu", "SaveAsMenu", "SaveAsGIF", "OpenRoomMenu",
+                                    "SaveAsRoomMenu", "ImportTr2Menu"}) {
+            f.Dialogs->Answers.push_back(DialogAnswer::No);
+            f.Trigger(command);
+            QVERIFY2(!f.Dialogs->FileDialogs.empty(), command);
+            const FileDialogRequest& shown = f.Dialogs->FileDialogs.back();
+            QVERIFY2(shown.StartDir == documents, command);
+            QVERIFY2(shown.FileName.empty() || shown.FileName.rfind(documents, 0) == 0, command);
+            f.Dialogs->FileDialogs.clear();
+        }
+        std::filesystem::create_directories(f.Dir.File("races"));
+        f.Dialogs->FileNames.push_back(f.Dir.File("races/oval.tr3"));
+        f.Trigger("SaveAsMenu");
+        f.Trigger("OpenRoomMenu");
+        QCOMPARE(f.Dialogs->FileDialogs.back().StartDir, f.Dir.File("races") + "/");
+        f.Form.reset(); // writes the settings
+        OpenSettings(f.Appl->SettingsFile)
+            ->setValue("LastUsedPath", QString::fromStdString(f.Appl->ProgramDir));
+        f.Start(f.Appl->ProgramDir);
+        QVERIFY(f.Appl->LastUsedPath.empty());
+        f.Trigger("OpenMenu");
+        QCOMPARE(f.Dialogs->FileDialogs.back().StartDir, documents);
+        qputenv("HOME", ownHome);
     }
 
     void saveAsksForANameOnlyWhenUnnamed() {
