@@ -76,6 +76,7 @@ struct EditState {
 // The application object: all state of one run. Window classes receive it;
 // nothing of it is freed before the process ends.
 class RecoveryKeeper;
+class QThreadPool;
 
 class A_APPL {
   public:
@@ -124,6 +125,8 @@ class A_APPL {
     std::string SettingsFile; // empty: the user's settings store
     std::string RecoveryDir;  // empty: the user's data folder
     std::unique_ptr<RecoveryKeeper> Recovery;
+    // Writes info.html away from the window, one file at a time.
+    std::unique_ptr<QThreadPool> InfoWriter;
     // A recovered design is saved where the user says, not over its file unasked.
     bool SaveAsksName = false;
 

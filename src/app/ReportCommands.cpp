@@ -3,12 +3,15 @@
 #include "Appl.h"
 #include "base/TextWriter.h"
 #include "base/UiText.h"
+#include "design/DesignCopy.h"
 #include "report/LapTimesHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThreadPool>
+#include <memory>
 
 namespace {
 
@@ -47,12 +50,20 @@ std::string TrackListOfDesign(A_APPL& appl) {
     return BuildTrackListHtml(design.Design, design.View.Box, design.Zoom, UnitsOf(appl));
 }
 
+namespace {
+
+// The Info page of a design: its track list with the car's lap times under it.
+TrackListPage InfoPage(T_DESIGN& design, const BoundingBox& box, float zoom,
+                       const TrackListUnits& units, const CarPreset& car) {
+    const std::string laps = LapTimesHtml(SimulateDesign(design, car.Values), car.Name, units);
+    return BuildTrackListPage(design, box, zoom, units, laps);
+}
+
+} // namespace
+
 TrackListPage InfoPageOfDesign(A_APPL& appl) {
     C_VIRELDO& design = appl.Design;
-    const TrackListUnits units = UnitsOf(appl);
-    const std::string laps =
-        LapTimesHtml(SimulateDesign(design.Design, appl.RaceCar.Values), appl.RaceCar.Name, units);
-    return BuildTrackListPage(design.Design, design.View.Box, design.Zoom, units, laps);
+    return InfoPage(design.Design, design.View.Box, design.Zoom, UnitsOf(appl), appl.RaceCar);
 }
 
 std::string ReportFolder(const A_APPL& appl, std::string& why) {
@@ -74,10 +85,34 @@ void RefreshInfoPage(A_APPL& appl) {
     if (appl.CurrentTab != TAB_INFO)
         return;
     TrackListPage page = InfoPageOfDesign(appl);
+    // A file of an older design still being written away must not land after this one.
+    appl.InfoWriter->clear();
+    appl.InfoWriter->waitForDone();
     // The page shows even when the file cannot be written: the user is told.
     WriteReportFile(appl, INFO_FILE, TrackListHtml(page));
     if (appl.Window)
         appl.Window->ShowInfoPage(std::move(page));
+}
+
+void WriteInfoFileAway(A_APPL& appl) {
+    std::string why;
+    const std::string folder = ReportFolder(appl, why);
+    if (folder.empty())
+        return; // the page says why when it shows
+    // The window only copies; a large design's list takes a tenth of a second.
+    const auto copy = std::make_shared<DesignCopy>(CopyWithBrand(appl.Design.Design));
+    const BoundingBox box = appl.Design.View.Box;
+    const float zoom = appl.Design.Zoom;
+    const TrackListUnits units = UnitsOf(appl);
+    const CarPreset car = appl.RaceCar;
+    appl.InfoWriter->clear(); // a file asked for earlier and not yet begun is stale
+    appl.InfoWriter->start([=, file = folder + INFO_FILE] {
+        WriteFileAtomically(file, TrackListHtml(InfoPage(*copy->Design, box, zoom, units, car)));
+    });
+}
+
+void FlushInfoFile(A_APPL& appl) {
+    appl.InfoWriter->waitForDone();
 }
 
 void ShowTracklistCommand(A_APPL& appl) {

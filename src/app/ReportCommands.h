@@ -19,5 +19,11 @@ std::string ReportFolder(const A_APPL& appl, std::string& why);
 // The Info page anew while it shows (it listens to every change of the
 // design); a hidden page waits until it shows.
 void RefreshInfoPage(A_APPL& appl);
+// info.html of the design as the Info page would show it, written by a worker
+// while the page is hidden: after a new design, an open, an import, an undo
+// and a change of the units.
+void WriteInfoFileAway(A_APPL& appl);
+// Waits until the info file asked for last is written (tests).
+void FlushInfoFile(A_APPL& appl);
 // "Show &Tracklist (HTML)...": diy.html and screen.gif, opened in the browser.
 void ShowTracklistCommand(A_APPL& appl);

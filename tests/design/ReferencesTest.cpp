@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "design/DesignCopy.h"
 #include "design/Undo.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,42 @@ TEST(References, DesignSurvivesEditsOfAnotherBrandsParts) {
     lib.Other->DeletePart(&lib.Other->Parts[0]);
     EXPECT_EQ(design->Tracks[0].Parts[0].Def, lib.C);
     EXPECT_EQ(lib.C->Code, "C");
+}
+
+// A copy made for work away from the window refers only to its own brand and
+// empty part: the window may edit the library meanwhile.
+TEST(References, ACopyWithItsBrandReadsNothingOfTheOriginal) {
+    TestLibrary lib;
+    auto design = lib.NewDesign();
+    T_TRACK* track = design->AllocateTrack();
+    Append(*track, {lib.S, lib.C, lib.X});
+    design->AllocateTrack(); // holds only the empty part
+    Append(*design->AllocateTrack(),
+           {&lib.Other->Parts[0], &lib.Brand->Parts[lib.Brand->PartCount]});
+    const DesignCopy copy = CopyWithBrand(*design);
+    ASSERT_NE(copy.Brand.get(), nullptr);
+    EXPECT_EQ(copy.Design->Brand, copy.Brand.get());
+    const T_TRACK& copied = copy.Design->Tracks[0];
+    ASSERT_EQ(copied.PartCount, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(copied.Parts[i].Def,
+                  &copy.Brand->Parts[size_t(lib.Brand->IndexOfPart(track->Parts[i].Def))]);
+    EXPECT_EQ(copy.Design->Tracks[1].Parts[0].Def, copy.EmptyDef.get());
+    EXPECT_EQ(copy.Design->Tracks[1].EmptyDef, copy.EmptyDef.get());
+    // Definitions of no part of the brand (another brand's, an unused entry).
+    EXPECT_EQ(copy.Design->Tracks[2].Parts[0].Def, copy.EmptyDef.get());
+    EXPECT_EQ(copy.Design->Tracks[2].Parts[1].Def, copy.EmptyDef.get());
+    lib.C->Code = "CHANGED";
+    lib.C->TravelLane1 = 99;
+    EXPECT_EQ(copied.Parts[1].Def->Code, "C");
+    EXPECT_EQ(copied.Parts[1].Def->TravelLane1, 30.0f);
+}
+
+TEST(References, ACopyOfADesignWithoutABrandHasOnlyTheEmptyPart) {
+    TestLibrary lib;
+    T_DESIGN design(&lib.EmptyDef);
+    design.AllocateTrack();
+    const DesignCopy copy = CopyWithBrand(design);
+    EXPECT_EQ(copy.Design->Brand, nullptr);
+    EXPECT_EQ(copy.Design->Tracks[0].Parts[0].Def, copy.EmptyDef.get());
 }

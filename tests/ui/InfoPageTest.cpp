@@ -1,6 +1,8 @@
 #include "ui/InfoPage.h"
 #include "../../bench/MaxDesign.h"
 #include "MainFixture.h"
+#include "app/DesignCommands.h"
+#include "app/History.h"
 #include "app/ReportCommands.h"
 
 #include <QTabWidget>
@@ -65,11 +67,44 @@ class InfoPageTest : public QObject {
     void aHiddenPageWaits() {
         MainFixture f;
         const std::string info = f.Appl->ProgramDir + "info.html";
+        FlushInfoFile(*f.Appl);
         std::filesystem::remove(info);
         RefreshInfoPage(*f.Appl);
         QVERIFY(!std::filesystem::exists(info));
         f.Form->MainTab->setCurrentIndex(1);
         QVERIFY(std::filesystem::exists(info));
+    }
+
+    // While the page is hidden, its file still follows a new design, an open,
+    // an import and the units; an edit alone leaves it.
+    void theHiddenPagesFileFollowsNewDesignsAndTheUnits() {
+        MainFixture f;
+        const std::string info = f.Appl->ProgramDir + "info.html";
+        auto written = [&] {
+            FlushInfoFile(*f.Appl);
+            const std::string html = std::filesystem::exists(info) ? ReadFile(info) : "";
+            std::filesystem::remove(info);
+            return html;
+        };
+        QVERIFY(written().find("Track Sections Info") != std::string::npos); // the start's
+        OpenDesign(*f.Appl, f.DesignFile("three.tr3", 3));
+        QVERIFY(written().find("<TD align=right>1.05 m</TD>") != std::string::npos);
+        f.Trigger("MetricMenu");
+        QVERIFY(written().find(" ft</TD>") != std::string::npos);
+        f.Trigger("MetricMenu");
+        f.Dialogs->FileNames.push_back(std::string(VIRELDO_FIXTURES) + "oval.tr2");
+        f.Trigger("ImportTr2Menu");
+        const std::string imported = written();
+        QVERIFY(imported.find("C2-450") != std::string::npos);
+        f.Dialogs->WizardAnswers.push_back({true, 0, 4, true});
+        f.Dialogs->Answers.push_back(DialogAnswer::No);
+        NewDesignWizardCommand(*f.Appl);
+        const std::string fresh = written();
+        QVERIFY(!fresh.empty() && fresh != imported);
+        LayTracks(f);
+        PushUndo(*f.Appl, {ChangeKind::Track, 1});
+        QCOMPARE(written(), std::string());
+        QVERIFY(f.Form->MainTab->currentIndex() != 1);
     }
 
     void thePageShowsTheRowsAndTotalsOfTheFile_data() {
