@@ -1839,5 +1839,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
+    <message>
+        <source>%1: a crossing, lay %2 there</source>
+        <translation>%1: eine Kreuzung, dort %2 einbauen</translation>
+    </message>
 </context>
 </TS>

@@ -1839,5 +1839,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
+    <message>
+        <source>%1: a crossing, lay %2 there</source>
+        <translation>%1: un cruce, coloque allí %2</translation>
+    </message>
 </context>
 </TS>

@@ -1839,5 +1839,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
+    <message>
+        <source>%1: a crossing, lay %2 there</source>
+        <translation>%1 : un croisement, y poser %2</translation>
+    </message>
 </context>
 </TS>

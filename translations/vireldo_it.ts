@@ -1839,5 +1839,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
+    <message>
+        <source>%1: a crossing, lay %2 there</source>
+        <translation>%1: un incrocio, posare lì %2</translation>
+    </message>
 </context>
 </TS>

@@ -1839,5 +1839,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>%1 ft</source>
         <translation>%1 ft</translation>
     </message>
+    <message>
+        <source>%1: a crossing, lay %2 there</source>
+        <translation>%1: een kruising, leg daar %2</translation>
+    </message>
 </context>
 </TS>

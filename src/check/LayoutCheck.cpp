@@ -40,6 +40,7 @@ struct PlacedOutline {
     PartRef Ref;
     int8_t Height = 0;
     CrossingAxis Axis;
+    bool CrossingRoad = false;
     int MinX = 0, MinY = 0, MaxX = 0, MaxY = 0; // mm
     std::vector<PixelPoint> Points;
 };
@@ -73,8 +74,8 @@ float CommonArea(const PlacedOutline& a, const PlacedOutline& b) {
 }
 
 // The part's outline in millimetres with its box; none for a part without area.
-void AddOutline(std::vector<PlacedOutline>& outlines, const T_PLACED& placed, PartRef ref,
-                PointBuffer& buffer) {
+void AddOutline(std::vector<PlacedOutline>& outlines, const L_BRAND* brand, const T_PLACED& placed,
+                PartRef ref, PointBuffer& buffer) {
     Pose pose = placed.StartPose();
     pose.X *= OUTLINE_SCALE;
     pose.Y *= OUTLINE_SCALE;
@@ -86,6 +87,7 @@ void AddOutline(std::vector<PlacedOutline>& outlines, const T_PLACED& placed, Pa
     outline.Ref = ref;
     outline.Height = placed.Part->Height;
     outline.Axis = AxisOf(placed);
+    outline.CrossingRoad = brand && IsCrossingRoad(*brand, *placed.Part->Def);
     outline.Points.assign(buffer.Points.begin(), buffer.Points.begin() + buffer.Count);
     outline.MinX = outline.MaxX = outline.Points[0].X;
     outline.MinY = outline.MaxY = outline.Points[0].Y;
@@ -103,7 +105,7 @@ std::vector<PlacedOutline> Outlines(T_DESIGN& design) {
     PointBuffer buffer;
     ForEachTrackAlone(design, [&](int slot, const T_PLACEMENT& placement) {
         for (int k = 0; k < placement.Count; ++k)
-            AddOutline(outlines, placement.Entries[k], {slot, k}, buffer);
+            AddOutline(outlines, design.Brand, placement.Entries[k], {slot, k}, buffer);
     });
     return outlines;
 }
@@ -197,25 +199,40 @@ struct OverlapSearch {
     float MinimumArea;
     std::unordered_set<long long> Seen;
     std::vector<Overlap> Found;
+    std::vector<CrossingPair> Crossings;
 
     void Compare(int i, int j) {
         const PlacedOutline& a = Outlines[std::min(i, j)];
         const PlacedOutline& b = Outlines[std::max(i, j)];
         if (i == j || a.Height != b.Height || Neighbours(Design, a.Ref, b.Ref) ||
-            a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY ||
-            IsCrossing(a.Axis, b.Axis))
+            a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY)
             return;
         if (!Seen.insert(CellKey(std::min(i, j), std::max(i, j))).second)
             return;
+        const bool crossing = IsCrossing(a.Axis, b.Axis);
+        if (crossing && a.CrossingRoad && b.CrossingRoad) {
+            Crossings.push_back({a.Ref, b.Ref});
+            return;
+        }
         const float area = CommonArea(a, b);
-        if (area > MinimumArea)
-            Found.push_back({a.Ref, b.Ref, area});
+        if (area <= MinimumArea)
+            return;
+        // Only crossing roads may cross: elsewhere the crossing piece belongs.
+        const L_PARTDEF* piece =
+            crossing && Design.Brand ? CrossingPieceOf(*Design.Brand) : nullptr;
+        Found.push_back({a.Ref, b.Ref, area, piece ? piece->Code : std::string()});
     }
 };
 
 } // namespace
 
 std::vector<Overlap> FindOverlaps(T_DESIGN& design, float minimumArea) {
+    std::vector<CrossingPair> crossings;
+    return FindOverlaps(design, crossings, minimumArea);
+}
+
+std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
+                                  float minimumArea) {
     const std::vector<PlacedOutline> outlines = Outlines(design);
     // A grid of cells: each outline is listed in every cell its box touches,
     // so only parts that share a cell are compared.
@@ -235,7 +252,7 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, float minimumArea) {
             for (int cy = y0; cy <= y1; ++cy)
                 cells[CellKey(cx, cy)].push_back(i);
     }
-    OverlapSearch search{design, outlines, minimumArea, {}, {}};
+    OverlapSearch search{design, outlines, minimumArea, {}, {}, {}};
     for (const auto& [key, members] : cells)
         for (size_t m = 0; m < members.size(); ++m)
             for (size_t n = m + 1; n < members.size(); ++n)
@@ -248,7 +265,55 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, float minimumArea) {
         return std::tie(x.A.Slot, x.A.Index, x.B.Slot, x.B.Index) <
                std::tie(y.A.Slot, y.A.Index, y.B.Slot, y.B.Index);
     });
+    crossings = std::move(search.Crossings);
     return overlaps;
+}
+
+namespace {
+
+const L_PARTDEF* DefOf(const T_DESIGN& design, const PartRef& ref) {
+    return design.Tracks[ref.Slot].Parts[ref.Index].Def;
+}
+
+// The first road of the X piece a part is a road of; null for any other part.
+const L_PARTDEF* XPieceOf(const L_BRAND& brand, const L_PARTDEF* def) {
+    if (const L_PARTDEF* first = FirstRoadOf(brand, *def))
+        return first;
+    return SecondRoadOf(brand, *def) ? def : nullptr;
+}
+
+} // namespace
+
+std::vector<int64_t> PiecesNeeded(T_DESIGN& design, const std::vector<Overlap>& overlaps,
+                                  const std::vector<CrossingPair>& crossings) {
+    L_BRAND* brand = design.Brand;
+    if (!brand)
+        return {};
+    for (int i = 0; i < brand->PartCount; ++i)
+        brand->Parts[i].Used = 0;
+    design.CountUses();
+    std::vector<int64_t> need(static_cast<size_t>(brand->PartCount), 0);
+    auto piece = [&](const L_PARTDEF* def) -> int64_t& {
+        return need[static_cast<size_t>(brand->IndexOfPart(def))];
+    };
+    // A second road passes the pieces of its first road.
+    for (int i = 0; i < brand->PartCount; ++i) {
+        const L_PARTDEF* def = &brand->Parts[i];
+        const L_PARTDEF* first = FirstRoadOf(*brand, *def);
+        piece(first ? first : def) += def->Used;
+    }
+    for (const CrossingPair& pair : crossings) {
+        const L_PARTDEF* x = XPieceOf(*brand, DefOf(design, pair.A));
+        if (x && x == XPieceOf(*brand, DefOf(design, pair.B)))
+            piece(x) -= 1; // both its roads on one X piece
+    }
+    if (const L_PARTDEF* crossing = CrossingPieceOf(*brand))
+        for (const Overlap& overlap : overlaps)
+            if (!overlap.CrossingPiece.empty() &&
+                !IsCrossingRoad(*brand, *DefOf(design, overlap.A)) &&
+                !IsCrossingRoad(*brand, *DefOf(design, overlap.B)))
+                piece(crossing) += SecondRoadOf(*brand, *crossing) ? 1 : 2;
+    return need;
 }
 
 namespace {
@@ -307,17 +372,12 @@ void FindJoins(const CheckResult& result, const std::vector<TrackEnds>& ends,
         }
 }
 
-void ShoppingList(T_DESIGN& design, std::vector<MissingPart>& shopping) {
-    L_BRAND* brand = design.Brand;
-    if (!brand)
-        return;
-    for (int i = 0; i < brand->PartCount; ++i)
-        brand->Parts[i].Used = 0;
-    design.CountUses();
-    for (int i = 0; i < brand->PartCount; ++i) {
-        const L_PARTDEF& def = brand->Parts[i];
-        if (const int64_t missing = MissingOf(*brand, def); missing > 0)
-            shopping.push_back({def.Code, missing});
+void ShoppingList(T_DESIGN& design, CheckResult& result) {
+    const std::vector<int64_t> need = PiecesNeeded(design, result.Overlaps, result.Crossings);
+    for (size_t i = 0; i < need.size(); ++i) {
+        const L_PARTDEF& def = design.Brand->Parts[i];
+        if (const int64_t missing = need[i] - def.Stock; missing > 0)
+            result.Shopping.push_back({def.Code, missing});
     }
 }
 
@@ -328,7 +388,7 @@ CheckResult CheckDesign(T_DESIGN& design, const CheckTolerance& tolerance) {
     std::vector<TrackEnds> ends(MAX_TRACKS);
     CheckTracks(design, tolerance, result, ends);
     FindJoins(result, ends, result.Joins);
-    result.Overlaps = FindOverlaps(design);
-    ShoppingList(design, result.Shopping);
+    result.Overlaps = FindOverlaps(design, result.Crossings);
+    ShoppingList(design, result);
     return result;
 }

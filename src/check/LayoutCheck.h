@@ -50,6 +50,15 @@ struct Overlap {
     PartRef A;
     PartRef B;
     float AreaSquareCm = 0.0f;
+    // Two straights that are no crossing roads cross each other at their
+    // middles: the brand's crossing piece (its code here) belongs there.
+    std::string CrossingPiece;
+};
+
+// Two crossing roads laid through each other: a crossing, no overlap.
+struct CrossingPair {
+    PartRef A;
+    PartRef B;
 };
 
 struct MissingPart {
@@ -61,6 +70,7 @@ struct CheckResult {
     std::vector<TrackFinding> Tracks;
     std::vector<JoinCandidate> Joins;
     std::vector<Overlap> Overlaps;
+    std::vector<CrossingPair> Crossings;
     std::vector<MissingPart> Shopping;
     // Nothing to report: every track closed, no overlap, nothing missing.
     bool Clean() const;
@@ -92,6 +102,17 @@ CheckResult CheckDesign(T_DESIGN& design, const CheckTolerance& tolerance = {});
 bool TrackCloses(T_TRACK& track, const CheckTolerance& tolerance = {});
 
 // Overlaps only: pairs of parts at one height whose surfaces cover more than
-// minimumArea square centimetres of each other (chain neighbours and the two
-// roads of a crossing excepted).
+// minimumArea square centimetres of each other (chain neighbours and two
+// crossing roads laid through each other excepted).
 std::vector<Overlap> FindOverlaps(T_DESIGN& design, float minimumArea = 1.0f);
+// The same, with the crossings found on the way.
+std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
+                                  float minimumArea = 1.0f);
+
+// The pieces a design needs of each of its brand's parts, by index: one per
+// use, but one X piece carries a pair of its roads that cross each other
+// (whichever road each half is), and every two plain straights that cross
+// want a crossing piece (one X piece, or one crossing piece per road).
+// Counts the brand's Used counts.
+std::vector<int64_t> PiecesNeeded(T_DESIGN& design, const std::vector<Overlap>& overlaps,
+                                  const std::vector<CrossingPair>& crossings);

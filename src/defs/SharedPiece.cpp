@@ -1,6 +1,7 @@
 #include "SharedPiece.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -34,6 +35,24 @@ const L_PARTDEF* SecondRoadOf(const L_BRAND& brand, const L_PARTDEF& def) {
     return Partner(brand, def, 'A', 'B');
 }
 
+bool IsCrossingRoad(const L_BRAND& brand, const L_PARTDEF& def) {
+    if (def.Type != PT_Straight)
+        return false;
+    if (FirstRoadOf(brand, def) || SecondRoadOf(brand, def))
+        return true;
+    std::string text = def.Description.substr(0, 10);
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.rfind("crossing", 0) == 0 || text.rfind("crossroads", 0) == 0;
+}
+
+const L_PARTDEF* CrossingPieceOf(const L_BRAND& brand) {
+    for (int i = 0; i < std::clamp(brand.PartCount, 0, MAX_PARTDEFS); ++i)
+        if (IsCrossingRoad(brand, brand.Parts[i]) && !FirstRoadOf(brand, brand.Parts[i]))
+            return &brand.Parts[i];
+    return nullptr;
+}
+
 int64_t StockOf(const L_BRAND& brand, const L_PARTDEF& def) {
     const L_PARTDEF* first = FirstRoadOf(brand, def);
     return first ? first->Stock : def.Stock;
@@ -41,12 +60,4 @@ int64_t StockOf(const L_BRAND& brand, const L_PARTDEF& def) {
 
 int64_t FreeOf(const L_BRAND& brand, const L_PARTDEF& def) {
     return StockOf(brand, def) - def.Used;
-}
-
-int64_t MissingOf(const L_BRAND& brand, const L_PARTDEF& def) {
-    if (FirstRoadOf(brand, def))
-        return 0;
-    const L_PARTDEF* second = SecondRoadOf(brand, def);
-    const int64_t passes = std::max<int64_t>(def.Used, second ? second->Used : 0);
-    return std::max<int64_t>(passes - def.Stock, 0);
 }

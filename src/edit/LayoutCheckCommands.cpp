@@ -105,11 +105,14 @@ std::vector<FindingLine> LayoutFindings(A_APPL& appl, std::vector<CheckMark>& ma
                           Texts::Number(j.GapMillimetres, 1)}),
              j.SlotA, 0, false});
     for (const Overlap& o : result.Overlaps) {
-        lines.push_back({Texts::Fill(Texts::Mark("Overlap: track %1 part %2 and track %3 part %4"),
-                                     {std::to_string(result.NumberOf(o.A.Slot)),
-                                      std::to_string(PartNumber(o.A.Index)),
-                                      std::to_string(result.NumberOf(o.B.Slot)),
-                                      std::to_string(PartNumber(o.B.Index))}),
+        const std::string overlap = Texts::Fill(
+            Texts::Mark("Overlap: track %1 part %2 and track %3 part %4"),
+            {std::to_string(result.NumberOf(o.A.Slot)), std::to_string(PartNumber(o.A.Index)),
+             std::to_string(result.NumberOf(o.B.Slot)), std::to_string(PartNumber(o.B.Index))});
+        lines.push_back({o.CrossingPiece.empty()
+                             ? overlap
+                             : Texts::Fill(Texts::Mark("%1: a crossing, lay %2 there"),
+                                           {overlap, o.CrossingPiece}),
                          o.A.Slot, o.A.Index, false});
         const Pose at = WorldPoseOfPart(design.Tracks[o.A.Slot], o.A.Index);
         marks.push_back({at.X, at.Y});

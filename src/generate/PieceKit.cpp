@@ -57,13 +57,7 @@ int64_t Budget(const std::vector<int64_t>& budget, int index) {
 } // namespace
 
 bool IsCrossingPart(const L_BRAND& brand, const L_PARTDEF& def) {
-    if (def.Type != PT_Straight)
-        return false;
-    if (SecondRoadOf(brand, def))
-        return true;
-    const std::string text = Lower(def.Description);
-    return !FirstRoadOf(brand, def) &&
-           (text.rfind("crossing", 0) == 0 || text.rfind("crossroads", 0) == 0);
+    return IsCrossingRoad(brand, def) && !FirstRoadOf(brand, def);
 }
 
 int PieceKit::FirstCurve() const {

@@ -58,7 +58,8 @@ std::string Text(const CheckResult& result) {
     for (const Overlap& o : result.Overlaps)
         out << "overlap: track " << result.NumberOf(o.A.Slot) << " part " << PartNumber(o.A.Index)
             << " and track " << result.NumberOf(o.B.Slot) << " part " << PartNumber(o.B.Index)
-            << ", " << Number(o.AreaSquareCm) << " cm2\n";
+            << ", " << Number(o.AreaSquareCm) << " cm2"
+            << (o.CrossingPiece.empty() ? "" : ", a crossing: lay " + o.CrossingPiece) << "\n";
     for (const MissingPart& m : result.Shopping)
         out << "buy: " << m.Missing << " x " << m.Code << "\n";
     out << (result.Clean() ? "all closed, nothing overlaps, nothing missing\n" : "");
@@ -97,7 +98,10 @@ std::string Json(const CheckResult& result) {
             << ",\"part_a\":" << PartNumber(o.A.Index)
             << ",\"track_b\":" << result.NumberOf(o.B.Slot)
             << ",\"part_b\":" << PartNumber(o.B.Index)
-            << ",\"area_cm2\":" << Number(o.AreaSquareCm, 1) << "}";
+            << ",\"area_cm2\":" << Number(o.AreaSquareCm, 1);
+        if (!o.CrossingPiece.empty())
+            out << ",\"crossing_piece\":" << Quoted(o.CrossingPiece);
+        out << "}";
     }
     out << "],\"shopping\":[";
     for (size_t i = 0; i < result.Shopping.size(); ++i)
