@@ -39,7 +39,8 @@ bool OptionsForRequest(A_APPL& appl, const SuggestRequest& request, SuggestOptio
         error = Texts::Mark("The room has no closed outline: draw one with the room wizard first.");
         return false;
     }
-    options.Budget = request.InStockOnly ? FreeStockBudget(design) : UnlimitedBudget(*design.Brand);
+    options.Budget =
+        request.InStockOnly ? StockBudget(*design.Brand) : UnlimitedBudget(*design.Brand);
     options.MinimumLapCm = static_cast<float>(request.MinimumLapCm);
     options.Crossing = request.Crossing;
     options.Bridges = request.Bridges;

@@ -406,16 +406,10 @@ std::vector<int64_t> UnlimitedBudget(const L_BRAND& brand) {
     return std::vector<int64_t>(std::clamp(brand.PartCount, 0, MAX_PARTDEFS), UNLIMITED_PARTS);
 }
 
-std::vector<int64_t> FreeStockBudget(T_DESIGN& design) {
+std::vector<int64_t> StockBudget(const L_BRAND& brand) {
     std::vector<int64_t> budget;
-    L_BRAND* brand = design.Brand;
-    if (!brand)
-        return budget;
-    for (int i = 0; i < brand->PartCount; ++i)
-        brand->Parts[i].Used = 0;
-    design.CountUses();
-    for (int i = 0; i < std::clamp(brand->PartCount, 0, MAX_PARTDEFS); ++i)
-        budget.push_back(std::max<int64_t>(FreeOf(*brand, brand->Parts[i]), 0));
+    for (int i = 0; i < std::clamp(brand.PartCount, 0, MAX_PARTDEFS); ++i)
+        budget.push_back(std::max<int64_t>(StockOf(brand, brand.Parts[i]), 0));
     return budget;
 }
 

@@ -57,7 +57,8 @@ SuggestResult SuggestLayouts(L_BRAND& brand, const SuggestOptions& options,
 
 // Any number of every part.
 std::vector<int64_t> UnlimitedBudget(const L_BRAND& brand);
-// The parts the design leaves free in stock (counts its uses).
-std::vector<int64_t> FreeStockBudget(T_DESIGN& design);
+// The pieces the user owns of every part, whatever a design uses of them: a
+// suggestion replaces the design (a second road counts its first road's).
+std::vector<int64_t> StockBudget(const L_BRAND& brand);
 // Replaces the design's tracks by the layout, as its one track.
 void LayLayout(T_DESIGN& design, L_BRAND& brand, const SuggestedLayout& layout);

@@ -63,12 +63,7 @@ bool BoardOf(const ToolArgs& args, Board& board, std::string& error) {
 
 // Any number of each part, or the pieces the stock table holds.
 std::vector<int64_t> BudgetOf(const ToolArgs& args, L_BRAND& brand) {
-    if (!args.Options.count("in-stock"))
-        return UnlimitedBudget(brand);
-    std::vector<int64_t> budget;
-    for (int i = 0; i < brand.PartCount; ++i)
-        budget.push_back(std::max<int64_t>(StockOf(brand, brand.Parts[i]), 0));
-    return budget;
+    return args.Options.count("in-stock") ? StockBudget(brand) : UnlimitedBudget(brand);
 }
 
 bool NumberOption(const ToolArgs& args, const char* name, double low, double high, double& value,

@@ -27,11 +27,7 @@ struct Generator : ::testing::Test {
         LoadStock(*Library, std::string(VIRELDO_FIXTURES) + "suggestdir/");
     }
     L_BRAND& Brand(const char* name) { return *Library->FindBrand(name); }
-    std::vector<int64_t> Stock(L_BRAND& brand) {
-        Design->ClearDesign();
-        Design->SetDesignBrand(&brand);
-        return FreeStockBudget(*Design);
-    }
+    static std::vector<int64_t> Stock(L_BRAND& brand) { return StockBudget(brand); }
     static SuggestOptions Quick(Board board, std::vector<int64_t> budget) {
         SuggestOptions options;
         options.Table = std::move(board);

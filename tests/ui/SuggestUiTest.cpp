@@ -1,5 +1,6 @@
 #include "MainFixture.h"
 #include "app/DesignCommands.h"
+#include "app/LayoutSuggestions.h"
 #include "check/LayoutCheck.h"
 #include "room/Newroom.h"
 #include "ui/SuggestDialog.h"
@@ -32,6 +33,32 @@ class SuggestUiTest : public QObject {
     }
 
   private slots:
+    // "Only parts in stock" draws on the stock: the open design, which a
+    // suggestion replaces, takes nothing of it.
+    void theInStockBudgetIsTheStockWhateverTheDesignUses() {
+        MainFixture f;
+        OpenDesign(*f.Appl, f.DesignFile("ten.tr3", 10));
+        L_BRAND& brand = *f.Design().Brand;
+        for (int i = 0; i < brand.PartCount; ++i)
+            brand.Parts[i].Stock = 0;
+        brand.FindCode("S350")->Stock = 10;
+        brand.FindCode("X350A")->Stock = 1;
+        SuggestRequest request;
+        request.InStockOnly = true;
+        SuggestOptions options;
+        std::string error;
+        QVERIFY(OptionsForRequest(*f.Appl, request, options, error));
+        const auto budget = [&](const char* code) {
+            return options.Budget[size_t(brand.IndexOfPart(brand.FindCode(code)))];
+        };
+        QCOMPARE(budget("S350"), int64_t(10));
+        QCOMPARE(budget("X350B"), int64_t(1)); // through the one X piece
+        QCOMPARE(budget("S175"), int64_t(0));
+        request.InStockOnly = false;
+        QVERIFY(OptionsForRequest(*f.Appl, request, options, error));
+        QVERIFY(budget("S175") > 1000);
+    }
+
     void proposalsShowTheirLapAndOpenAsTheDesign() {
         MainFixture f;
         auto form = Form(f);
