@@ -41,7 +41,7 @@ void BM_RepaintLargestDesign(benchmark::State& state) {
     canvases.Design.SetSize(1280, 800);
     canvases.Design.Design = *Shared().Design;
     RepaintPanel(canvases.Set);
-    canvases.Design.Zoom = *FitZoom(canvases.Design, canvases.Design.View.Box);
+    canvases.Design.Zoom = *FitZoom(canvases.Design, TracksExtent(canvases.Design.Design));
     for (auto _ : state)
         RepaintPanel(canvases.Set);
 }

@@ -64,7 +64,6 @@ struct P_VIEW : ViewTransform {
     int SelectionFirst = -1;
     int SelectionLast = -1;
     bool BlitWhenDone = true;
-    bool MeasureOnly = false;
     // Parts of a few pixels go to a batch of strokes, drawn by DrawSmallParts.
     bool BatchSmallParts = false;
     bool ShowPartCodes = false;

@@ -324,8 +324,10 @@ void Tables(DL_Dxf& dxf, DL_WriterA& writer) {
 } // namespace
 
 bool ExportDxf(CanvasSet& canvases, const std::string& fileName, int scaleDenominator) {
-    if (LayoutExtent(canvases).Empty)
+    const WorldExtent extent = LayoutExtent(canvases);
+    if (extent.Empty)
         return false;
+    const double mmPerCm = 10.0 / std::max(scaleDenominator, 1);
     DL_Dxf dxf;
     // Opening a writer is the only way to set the library's DXF version (R12,
     // which every reader takes); its own writer goes unused.
@@ -334,10 +336,19 @@ bool ExportDxf(CanvasSet& canvases, const std::string& fileName, int scaleDenomi
     dxf.writeHeader(writer);
     writer.dxfString(9, "$INSUNITS");
     writer.dxfInt(70, 4); // millimetres
+    // What is drawn, y turned up: a reader's "zoom to extents" shows it all.
+    writer.dxfString(9, "$EXTMIN");
+    writer.dxfReal(10, extent.MinX * mmPerCm);
+    writer.dxfReal(20, -extent.MaxY * mmPerCm);
+    writer.dxfReal(30, 0.0);
+    writer.dxfString(9, "$EXTMAX");
+    writer.dxfReal(10, extent.MaxX * mmPerCm);
+    writer.dxfReal(20, -extent.MinY * mmPerCm);
+    writer.dxfReal(30, 0.0);
     writer.sectionEnd();
     Tables(dxf, writer);
     writer.sectionEntities();
-    DxfSink out(dxf, writer, 10.0 / std::max(scaleDenominator, 1));
+    DxfSink out(dxf, writer, mmPerCm);
     Tracks(out, canvases.Design.Design);
     Layer(out, "FREEHAND", canvases.Design.Freehand, Plane);
     Layer(out, "ROOM", canvases.Room.Layer, Plane);

@@ -7,6 +7,9 @@
 #include "toolkit/DrawCanvas.h"
 #include "toolkit/RasterBitmap.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -153,6 +156,30 @@ void DrawShape(const F_SHAPE& shape, P_VIEW& view, bool mirrored, Rgb blackAs) {
     SetCanvasPenWidth(view, previousWidth);
     if (view.ShowPoints)
         VertexMarks(view, points);
+}
+
+WorldExtent DrawingExtent(const F_FREEHAND& layer, float penUnitsPerCm) {
+    // Text is measured at a hundred pixels to the centimetre, then scaled back.
+    constexpr double MEASURE_PIXELS_PER_CM = 100.0;
+    WorldExtent extent;
+    for (int s = 0; s < std::min<int>(layer.ShapeCount, MAX_SHAPES); ++s) {
+        const F_SHAPE& shape = layer.Shapes[s];
+        const float pen = shape.Kind == SK_Text ? 0.0f : shape.PenWidth / penUnitsPerCm / 2;
+        for (int i = 0; i < std::min<int>(shape.PointCount, MAX_POINTS); ++i) {
+            const F_POINT p = shape.Points[i];
+            extent.Add(p.X - pen, p.Y - pen);
+            extent.Add(p.X + pen, p.Y + pen);
+        }
+        if (shape.Kind != SK_Text || shape.PointCount < 1)
+            continue;
+        QFont font(DRAWING_FONT);
+        font.setPixelSize(std::max(TextPixelSize(shape.TextSize, MEASURE_PIXELS_PER_CM), 1));
+        const QFontMetricsF metrics(font);
+        const QString text = QString::fromLatin1(shape.Text.c_str());
+        extent.Add(shape.Points[0].X + metrics.horizontalAdvance(text) / MEASURE_PIXELS_PER_CM,
+                   shape.Points[0].Y + metrics.height() / MEASURE_PIXELS_PER_CM);
+    }
+    return extent;
 }
 
 void DrawLayer(const F_FREEHAND& layer, P_VIEW& view) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "geometry/View.h"
+#include "geometry/WorldExtent.h"
 
 struct F_FREEHAND;
 struct F_SHAPE;
@@ -21,3 +22,6 @@ constexpr double TEXT_CAP_HEIGHT_PER_FONT = 0.7; // capitals of Arial and its me
 constexpr double TEXT_ASCENT_PER_FONT = 0.905;
 // The font's pixel size on a target of pixelsPerCm.
 int TextPixelSize(int32_t textSize, double pixelsPerCm);
+// What a layer draws in the world: its shapes' points, every text's box and
+// half of every pen, the pens in units of penUnitsPerCm.
+WorldExtent DrawingExtent(const F_FREEHAND& layer, float penUnitsPerCm);

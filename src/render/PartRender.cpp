@@ -272,8 +272,8 @@ void StrokeSmallPart(const T_PLACED& placed, P_VIEW& view) {
     const int count = MiddleOf(placed, view, points);
     const MiddleBox box = MiddleBoxOf(points, count);
     const float reach = DETAIL_PIXELS + CULL_MARGIN;
-    if (view.MeasureOnly || box.Right < -reach || box.Bottom < -reach ||
-        box.Left > TargetWidth(view) + reach || box.Top > TargetHeight(view) + reach)
+    if (box.Right < -reach || box.Bottom < -reach || box.Left > TargetWidth(view) + reach ||
+        box.Top > TargetHeight(view) + reach)
         return;
     std::vector<QLineF>& lines = BatchOf(placed.FillColor, StrokeWidth(*placed.Part->Def, view));
     for (int k = 1; k < count; ++k)
@@ -317,7 +317,7 @@ void DrawPlacedPart(const T_PLACED& placed, P_VIEW& view) {
     PointBuffer& outline = Buffer();
     PartOutline(*placed.Part, placed.StartPose(), view.Scale, view.Printing, outline);
     const BoundingBox box = BoxOf(outline);
-    if (view.MeasureOnly || (Culling && !Visible(box, *placed.Part->Def, view)))
+    if (Culling && !Visible(box, *placed.Part->Def, view))
         return;
     DrawBody(outline, placed, view);
     // A part too small to draw has no box, so no centre for a label or a cross.
@@ -338,7 +338,7 @@ constexpr int SUNK_ALPHA = 110;
 
 bool ShowsHeight(const T_PLACED& placed, const P_VIEW& view, bool raised) {
     const int8_t height = placed.Part->Height;
-    return view.ShowHeights && view.UseBitmap && !view.Printing && !view.MeasureOnly &&
+    return view.ShowHeights && view.UseBitmap && !view.Printing &&
            (raised ? height > 0 : height < 0) && placed.Part->Def->Type != PT_None &&
            !IsSmall(placed, view);
 }

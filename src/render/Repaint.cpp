@@ -21,8 +21,6 @@
 namespace {
 
 void Clear(P_PANEL& panel) {
-    if (panel.View.MeasureOnly)
-        return;
     panel.Bitmap.Clear(RGB_WHITE);
 }
 
@@ -42,7 +40,7 @@ Origin PanelOrigin(const P_PANEL& panel) {
 }
 
 bool Drawing(const P_PANEL& panel) {
-    return panel.View.UseBitmap && !panel.View.MeasureOnly;
+    return panel.View.UseBitmap;
 }
 
 // The room's layer under the design's own layer, both at the design's mapping.
@@ -129,22 +127,20 @@ void DrawTracks(CanvasSet& canvases, Origin origin, bool collect) {
     view.BatchSmallParts = view.UseBitmap && !view.Printing;
     if (collect)
         view.Box = TracksBox(placement, view);
-    if (!view.MeasureOnly) {
-        thread_local std::vector<int> shown;
-        if (CullingOn()) {
-            PartsOnTarget(placement, view, TargetWidth(view), TargetHeight(view), shown);
-        } else {
-            shown.resize(static_cast<size_t>(placement.Count));
-            std::iota(shown.begin(), shown.end(), 0);
-        }
-        for (int i : shown) {
-            const T_PLACED& placed = placement.Entries[i];
-            DrawHeightShadow(placed, view);
-            DrawPlacedPart(placed, view);
-            DrawSunkShade(placed, view);
-        }
-        DrawSmallParts(view);
+    thread_local std::vector<int> shown;
+    if (CullingOn()) {
+        PartsOnTarget(placement, view, TargetWidth(view), TargetHeight(view), shown);
+    } else {
+        shown.resize(static_cast<size_t>(placement.Count));
+        std::iota(shown.begin(), shown.end(), 0);
     }
+    for (int i : shown) {
+        const T_PLACED& placed = placement.Entries[i];
+        DrawHeightShadow(placed, view);
+        DrawPlacedPart(placed, view);
+        DrawSunkShade(placed, view);
+    }
+    DrawSmallParts(view);
     view.BatchSmallParts = false;
 }
 
@@ -169,7 +165,7 @@ void Repaint(CanvasSet& canvases, bool filled, bool blit) {
         else if (panel == &canvases.Define)
             PaintDefine(canvases);
     });
-    if (blit && panel->View.UseBitmap && !panel->View.MeasureOnly)
+    if (blit && panel->View.UseBitmap)
         panel->Blit();
     panel->View.Filled = panel->Filled;
     panel->View.BlitWhenDone = true;
@@ -276,8 +272,7 @@ void PaintDesign(CanvasSet& canvases) {
         design.Bitmap.BeginUpdate();
     if (design.Grid && drawing)
         DrawGrid(design, canvases.Metric);
-    if (!design.View.MeasureOnly)
-        DrawLayers(canvases, PanelOrigin(design), design.ShowPoints);
+    DrawLayers(canvases, PanelOrigin(design), design.ShowPoints);
     DrawTracks(canvases, PanelOrigin(design), true);
     if (design.Ruler && drawing)
         DrawRuler(design, canvases.Metric);
@@ -390,15 +385,13 @@ void PaintAtScale(CanvasSet& canvases, QPainter& painter, const ScaledPaint& pai
 
 bool FitDesignInView(CanvasSet& canvases) {
     C_VIRELDO& design = canvases.Design;
-    const std::optional<float> zoom = FitZoom(design, design.View.Box);
+    // What the tracks draw, kerbs included, fills the view.
+    const WorldExtent drawn = TracksExtent(design.Design);
+    const std::optional<float> zoom = FitZoom(design, drawn);
     if (!zoom)
         return false;
     design.Zoom = *zoom;
-    // Measured again at the new zoom: labels and kerbs do not scale with it.
-    design.View.MeasureOnly = true;
-    RepaintPanel(canvases);
-    design.View.MeasureOnly = false;
-    design.Offset = CentreOffset(design, design.View.Box);
+    design.Offset = CentreOffset(drawn, *zoom);
     RepaintPanel(canvases);
     return true;
 }

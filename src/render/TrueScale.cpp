@@ -3,6 +3,7 @@
 #include "geometry/PartGeometry.h"
 
 #include "DxfExport.h"
+#include "FreehandRender.h"
 #include "TemplateSvg.h"
 
 #include <QFile>
@@ -18,23 +19,6 @@ namespace {
 
 constexpr float MARGIN_CM = 2.0f; // around the layout
 
-void Add(WorldExtent& extent, float x, float y) {
-    if (extent.Empty) {
-        extent = {x, y, x, y, false};
-        return;
-    }
-    extent.MinX = std::min(extent.MinX, x);
-    extent.MinY = std::min(extent.MinY, y);
-    extent.MaxX = std::max(extent.MaxX, x);
-    extent.MaxY = std::max(extent.MaxY, y);
-}
-
-void AddLayer(WorldExtent& extent, const F_FREEHAND& layer) {
-    for (int s = 0; s < layer.ShapeCount; ++s)
-        for (int i = 0; i < layer.Shapes[s].PointCount; ++i)
-            Add(extent, layer.Shapes[s].Points[i].X, layer.Shapes[s].Points[i].Y);
-}
-
 // File units per world centimetre at 1:denominator.
 float UnitsPerCm(int denominator) {
     return PaperMmPerCm(denominator) * EXPORT_UNITS_PER_MM;
@@ -43,23 +27,10 @@ float UnitsPerCm(int denominator) {
 } // namespace
 
 WorldExtent LayoutExtent(CanvasSet& canvases) {
-    WorldExtent extent;
-    T_DESIGN& design = canvases.Design.Design;
-    PointBuffer outline;
-    ForEachTrackAlone(design, [&](int, const T_PLACEMENT& placement) {
-        for (int k = 0; k < placement.Count; ++k) {
-            outline.Clear();
-            // In tenths of a millimetre, so the extent is not rounded to whole centimetres.
-            Pose pose = placement.Entries[k].StartPose();
-            pose.X *= 100.0f;
-            pose.Y *= 100.0f;
-            PartOutline(*placement.Entries[k].Part, pose, 100.0f, true, outline);
-            for (int i = 0; i < outline.Count; ++i)
-                Add(extent, outline.Points[i].X / 100.0f, outline.Points[i].Y / 100.0f);
-        }
-    });
-    AddLayer(extent, canvases.Design.Freehand);
-    AddLayer(extent, canvases.Room.Layer);
+    WorldExtent extent = TracksExtent(canvases.Design.Design);
+    // Pens are measured as a 1:1 output draws them.
+    extent.Add(DrawingExtent(canvases.Design.Freehand, UnitsPerCm(1)));
+    extent.Add(DrawingExtent(canvases.Room.Layer, UnitsPerCm(1)));
     return extent;
 }
 

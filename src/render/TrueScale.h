@@ -2,6 +2,7 @@
 #include "Repaint.h"
 #include "TemplateStyle.h"
 #include "base/JobProgress.h"
+#include "geometry/WorldExtent.h"
 
 #include <QSizeF>
 #include <QString>
@@ -9,16 +10,6 @@
 
 // The layout at true scale: its extent in the world, and vector files of it
 // drawn by the same painting as the printout.
-
-struct WorldExtent {
-    float MinX = 0.0f; // cm
-    float MinY = 0.0f;
-    float MaxX = 0.0f;
-    float MaxY = 0.0f;
-    bool Empty = true;
-    float Width() const { return MaxX - MinX; }
-    float Height() const { return MaxY - MinY; }
-};
 
 // The exports are drawn in tenths of a millimetre: fine enough for a router.
 constexpr float EXPORT_UNITS_PER_MM = 10.0f;
@@ -28,7 +19,8 @@ inline float PaperMmPerCm(int scaleDenominator) {
     return 10.0f / static_cast<float>(scaleDenominator > 1 ? scaleDenominator : 1);
 }
 
-// What the tracks, the design's drawing and the room cover.
+// What the tracks (kerbs and silkscreens included), the design's drawing and
+// the room draw, texts and pens included.
 WorldExtent LayoutExtent(CanvasSet& canvases);
 
 // A layout measured and placed once for a true-scale output of any number

@@ -104,20 +104,16 @@ PointerTexts PointerPositionTexts(const P_PANEL& panel, bool metric, const Dista
     return texts;
 }
 
-std::optional<float> FitZoom(const P_PANEL& panel, const BoundingBox& box) {
-    const int width = box.MaxX - box.MinX;
-    const int height = box.MaxY - box.MinY;
-    if (box.IsReset() || (width <= 0 && height <= 0))
+std::optional<float> FitZoom(const P_PANEL& panel, const WorldExtent& drawn) {
+    const float width = drawn.Width(), height = drawn.Height();
+    if (drawn.Empty || (!(width > 0) && !(height > 0)))
         return std::nullopt;
-    // A box flat in one direction is fitted by the other.
+    // What is flat in one direction is fitted by the other.
     const float fx = width > 0 ? static_cast<float>(panel.Width) / width : HUGE_VALF;
     const float fy = height > 0 ? static_cast<float>(panel.Height) / height : HUGE_VALF;
-    return panel.Zoom * std::min(fx, fy) * 0.98f;
+    return std::min(fx, fy) * 0.98f;
 }
 
-ViewOffset CentreOffset(const P_PANEL& panel, const BoundingBox& box) {
-    const int width = box.MaxX - box.MinX;
-    const int height = box.MaxY - box.MinY;
-    return {-(box.MinX - panel.CentreX - panel.Offset.X + width / 2.0f),
-            -(box.MinY - panel.CentreY - panel.Offset.Y + height / 2.0f)};
+ViewOffset CentreOffset(const WorldExtent& drawn, float zoom) {
+    return {-(drawn.MinX + drawn.Width() / 2) * zoom, -(drawn.MinY + drawn.Height() / 2) * zoom};
 }

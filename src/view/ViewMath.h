@@ -1,5 +1,6 @@
 #pragma once
 #include "Panel.h"
+#include "geometry/WorldExtent.h"
 
 #include <optional>
 #include <string>
@@ -52,8 +53,8 @@ struct DistanceState {
 PointerTexts PointerPositionTexts(const P_PANEL& panel, bool metric, const DistanceState& distance,
                                   int sx, int sy);
 
-// Centre and Zoom: the zoom that fits the box of the last repaint into the
-// panel; none when no track was drawn (the box is still reset or flat).
-std::optional<float> FitZoom(const P_PANEL& panel, const BoundingBox& box);
-// The offset that brings the box (measured at the new zoom) to the centre.
-ViewOffset CentreOffset(const P_PANEL& panel, const BoundingBox& box);
+// Centre and Zoom: the zoom that fits what is drawn (world cm) into the
+// panel; none when nothing is drawn or it has no size.
+std::optional<float> FitZoom(const P_PANEL& panel, const WorldExtent& drawn);
+// The offset that brings the middle of what is drawn to the panel's centre.
+ViewOffset CentreOffset(const WorldExtent& drawn, float zoom);

@@ -9,7 +9,8 @@ from export_common import check, run_export
 
 tool, data_dir, design, out = sys.argv[1:5]
 width, height, stdout = run_export(tool, data_dir, design, out, "--tiles", "--paper", "A4")
-check((width, height) == (3000.0, 1500.0), f"the board is {width} x {height} mm")
+# The board's rectangle and its pen, a tenth of a millimetre wide at 1:1.
+check((width, height) == (3000.1, 1500.1), f"the board is {width} x {height} mm")
 
 MARGIN, OVERLAP, SHEET = 10.0, 10.0, (210.0, 297.0)
 

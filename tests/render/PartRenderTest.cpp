@@ -156,19 +156,6 @@ TEST_F(PartRender, EmptyPartHasNoLabel) {
             ASSERT_NE(image.pixel(x, y) & 0xFFFFFF, RGB_BLACK) << x << "," << y;
 }
 
-TEST_F(PartRender, MeasuringDrawsNothingButTheBoxIsTheOutlines) {
-    RenderTarget target(true);
-    target.View.ShowPartCodes = true;
-    target.View.MeasureOnly = true;
-    Draw(target, Placed());
-    const BoundingBox box = PartBox(Placed(), target.View);
-    EXPECT_EQ(box.MinX, 100);
-    EXPECT_EQ(box.MaxY, 130);
-    for (int y = 0; y < 300; y += 3)
-        for (int x = 0; x < 300; x += 3)
-            ASSERT_EQ(target.Finish().pixel(x, y) & 0xFFFFFF, RGB_WHITE);
-}
-
 TEST_F(PartRender, TooSmallCurveDrawsNothingAndHasNoBox) {
     L_PARTDEF curve = Curve(20, 30, 45);
     T_PART part = PartOf(curve);

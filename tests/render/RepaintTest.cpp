@@ -131,16 +131,12 @@ TEST(Repaint, RoomBorrowsTheDesignsRuler) {
     EXPECT_FALSE(canvases->Room.Ruler);
 }
 
-TEST(Repaint, MeasureOnlyDrawsNothingAndMeasuresTheBox) {
+TEST(Repaint, TheBoxIsMeasuredAtTheZoom) {
     auto canvases = std::make_unique<Canvases>();
     canvases->Track();
-    canvases->Design.View.MeasureOnly = true;
     canvases->Design.Zoom = 2;
     RepaintPanel(canvases->Set);
-    canvases->Design.View.MeasureOnly = false;
-    EXPECT_EQ(canvases->Blits, 0);
     EXPECT_EQ(canvases->Design.View.Box.MaxY, 260);
-    EXPECT_EQ(canvases->Design.Bitmap.Pixels().pixel(105, 130) & 0xFFFFFF, RGB_WHITE);
 }
 
 TEST(Repaint, TracksOutsideTheCanvasStillCountInTheBox) {
@@ -404,4 +400,35 @@ TEST(Repaint, RandomDesignsDrawAndMeasureAsEveryPart) {
         SetCulling(true);
         EXPECT_TRUE(culled == every) << round << " at " << z;
     }
+}
+
+// Centre and Zoom fits what the tracks draw, kerbs included: nothing touches
+// the canvas's edge, and every side is drawn near it.
+TEST(Repaint, CentreAndZoomFitsTheKerbs) {
+    auto canvases = std::make_unique<Canvases>();
+    canvases->Design.Ruler = false;
+    canvases->Design.Grid = false;
+    canvases->Brand.Parts[0] = Curve(180, 20, 40);
+    canvases->Brand.Parts[0].OuterBorderWidth = 8;
+    canvases->Brand.Parts[0].OuterBorderStep = 2;
+    T_TRACK& circle = *canvases->Design.Design.AllocateTrack();
+    for (int i = 0; i < 8; ++i)
+        *circle.InsertAfter(nullptr) =
+            T_PART{0, PS_LEFT | PS_OUTER_BORDER, &canvases->Brand.Parts[0]};
+    ASSERT_TRUE(FitDesignInView(canvases->Set));
+    const QImage& image = canvases->Design.WindowImage;
+    int near[4] = {0, 0, 0, 0}; // left, top, right, bottom
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == RGB_WHITE)
+                continue;
+            ASSERT_TRUE(x > 0 && y > 0 && x < image.width() - 1 && y < image.height() - 1)
+                << "drawn at the edge: " << x << "," << y;
+            near[0] += x < 6;
+            near[1] += y < 6;
+            near[2] += x >= image.width() - 6;
+            near[3] += y >= image.height() - 6;
+        }
+    for (int side : near)
+        EXPECT_GT(side, 0);
 }

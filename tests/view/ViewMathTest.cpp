@@ -121,17 +121,15 @@ TEST(ViewMath, PointerPositionTexts) {
 }
 
 TEST(ViewMath, CentreAndZoom) {
-    auto panel = Panel(800, 600, 1.0f, {});
-    BoundingBox box{100, 100, 500, 200}; // 400 x 100 pixels
-    EXPECT_FLOAT_EQ(*FitZoom(*panel, box), 2.0f * 0.98f);
-    BoundingBox reset;
-    reset.Reset();
-    EXPECT_FALSE(FitZoom(*panel, reset).has_value());
-    BoundingBox flat{10, 50, 210, 50};
-    EXPECT_FLOAT_EQ(*FitZoom(*panel, flat), 4.0f * 0.98f);
-    // The box measured at the new zoom moves to the centre.
-    panel->Offset = {20, 0};
-    const ViewOffset offset = CentreOffset(*panel, BoundingBox{0, 0, 200, 100});
-    EXPECT_FLOAT_EQ(offset.X, -(0 - 400 - 20 + 100));
-    EXPECT_FLOAT_EQ(offset.Y, -(0 - 300 - 0 + 50));
+    auto panel = Panel(800, 600, 3.0f, {50, 60});
+    const WorldExtent drawn{100, 100, 500, 200, false}; // 400 x 100 cm
+    EXPECT_FLOAT_EQ(*FitZoom(*panel, drawn), 2.0f * 0.98f);
+    EXPECT_FALSE(FitZoom(*panel, WorldExtent{}).has_value());
+    EXPECT_FALSE(FitZoom(*panel, WorldExtent{5, 5, 5, 5, false}).has_value());
+    EXPECT_FLOAT_EQ(*FitZoom(*panel, WorldExtent{10, 50, 210, 50, false}), 4.0f * 0.98f);
+    EXPECT_FLOAT_EQ(*FitZoom(*panel, WorldExtent{10, 0, 10, 300, false}), 2.0f * 0.98f);
+    // The middle of what is drawn comes to the panel's centre.
+    const ViewOffset offset = CentreOffset(drawn, 2.0f);
+    EXPECT_FLOAT_EQ(offset.X, -600.0f);
+    EXPECT_FLOAT_EQ(offset.Y, -300.0f);
 }
