@@ -1,6 +1,7 @@
 #include "LapSimulation.h"
 
 #include "check/LayoutCheck.h"
+#include "defs/PartFamily.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,8 +105,16 @@ const CarPreset* FindCarPreset(const std::string& name) {
     return nullptr;
 }
 
+int LapStart(const T_TRACK& track) {
+    for (int i = 0; i < std::min(track.PartCount, MAX_TRACK_PARTS); ++i)
+        if (IsStartPiece(*track.Parts[i].Def))
+            return i;
+    return 0;
+}
+
 std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane) {
     std::vector<LaneSegment> path;
+    // Which lane a car drives is counted from the track's first part.
     bool swapped = false;
     for (int i = 0; i < track.PartCount; ++i) {
         const T_PART& part = track.Parts[i];
@@ -116,8 +125,11 @@ std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane) {
         const double angle = part.Def->CurveAngle * RADIANS_PER_QUARTER;
         if (part.Def->Type == PT_Curve && std::isfinite(angle) && angle > 0)
             segment.Radius = segment.Length / angle;
+        segment.Part = i;
         path.push_back(segment);
     }
+    std::rotate(path.begin(), path.begin() + std::min<size_t>(LapStart(track), path.size()),
+                path.end());
     return path;
 }
 
@@ -135,7 +147,7 @@ LaneLap SimulateLane(const std::vector<LaneSegment>& lane, const Car& given) {
     for (size_t j = 0; j < n; ++j) {
         const double v0 = lap.EntrySpeeds[j], v1 = lap.EntrySpeeds[(j + 1) % n];
         const Drive d = DriveSegment(lane[j].Length, v0, v1, limits[j], car);
-        const int piece = static_cast<int>(j);
+        const int piece = lane[j].Part;
         const double start = lap.LapTime;
         lap.Trace.push_back({distance, v0, piece, start});
         lap.Trace.push_back({distance + d.AccelerateTo, d.Peak, piece, start + d.Accelerating});
@@ -146,7 +158,7 @@ LaneLap SimulateLane(const std::vector<LaneSegment>& lane, const Car& given) {
         lap.TopSpeed = std::max(lap.TopSpeed, d.Peak);
         distance += lane[j].Length;
     }
-    lap.Trace.push_back({distance, lap.EntrySpeeds[0], static_cast<int>(n) - 1, lap.LapTime});
+    lap.Trace.push_back({distance, lap.EntrySpeeds[0], lane.back().Part, lap.LapTime});
     lap.Length = distance;
     if (lap.LapTime > 0) {
         lap.AverageSpeed = lap.Length / lap.LapTime;

@@ -30,18 +30,24 @@ constexpr double CAR_MOST = 100.0;
 // The preset of that name, or null.
 const CarPreset* FindCarPreset(const std::string& name);
 
-// One piece of a lane: its length (m) and its radius (m, 0 on a straight).
+// One piece of a lane: its length (m), its radius (m, 0 on a straight) and
+// the index of its part in the track.
 struct LaneSegment {
     double Length = 0.0;
     double Radius = 0.0;
+    int Part = 0;
 };
-// The lanes of a track piece by piece (lane 0 or 1), lengths as the track
-// list accounts them: a curve's lane is an arc of its travel length.
+// Where a lap starts and is counted: the track's first start/finish piece,
+// else its first part.
+int LapStart(const T_TRACK& track);
+// The lanes of a track piece by piece (lane 0 or 1) from the lap's start,
+// lengths as the track list accounts them: a curve's lane is an arc of its
+// travel length.
 std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane);
 
-// A point of the speed trace: distance along the lap (m), speed (m/s), piece,
-// and the time since the lap began (s). Between two points the car speeds up,
-// holds or slows down evenly.
+// A point of the speed trace: distance along the lap (m), speed (m/s), the
+// part's index in its track, and the time since the lap began (s). Between two points the car
+// speeds up, holds or slows down evenly.
 struct TracePoint {
     double Distance = 0.0;
     double Speed = 0.0;

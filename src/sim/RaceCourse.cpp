@@ -73,15 +73,23 @@ void PointOf(const CoursePiece& piece, double share, double& x, double& y) {
 std::vector<CoursePiece> LaneCourse(T_TRACK& track, int lane) {
     const std::vector<LaneSegment> path = LanePath(track, lane);
     const T_PLACEMENT& placement = PlaceTrackAlone(track);
-    std::vector<CoursePiece> course;
+    // Lane 1 runs on the part's first lane until a lane swap exchanges them,
+    // counted from the track's first part.
+    std::vector<std::pair<bool, bool>> firstLane; // on entering and on leaving each part
     bool swapped = false;
-    const int count = std::min(placement.Count, static_cast<int>(path.size()));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < placement.Count; ++i) {
         const bool before = swapped;
         TravelOf(track.Parts[i], swapped);
-        // Lane 1 runs on the part's first lane until a lane swap exchanges them.
-        course.push_back(PieceOf(placement.Entries[i], (lane == 0) != before,
-                                 (lane == 0) != swapped, path[i].Length));
+        firstLane.emplace_back((lane == 0) != before, (lane == 0) != swapped);
+    }
+    std::vector<CoursePiece> course;
+    for (const LaneSegment& segment : path) {
+        if (segment.Part >= placement.Count)
+            continue;
+        const auto [entering, leaving] = firstLane[size_t(segment.Part)];
+        course.push_back(
+            PieceOf(placement.Entries[segment.Part], entering, leaving, segment.Length));
+        course.back().Part = segment.Part;
     }
     return course;
 }
@@ -104,6 +112,6 @@ LaneSpot SpotOnCourse(const std::vector<CoursePiece>& course, double metres) {
     PointOf(piece, std::max(share - 0.01, 0.0), ax, ay);
     PointOf(piece, std::min(share + 0.01, 1.0), bx, by);
     spot.Heading = std::atan2(by - ay, bx - ax);
-    spot.Piece = static_cast<int>(i);
+    spot.Piece = piece.Part;
     return spot;
 }

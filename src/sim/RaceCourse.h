@@ -13,7 +13,7 @@ struct LaneSpot {
     double X = 0.0;
     double Y = 0.0;
     double Heading = 0.0;
-    int Piece = 0;
+    int Piece = 0; // the part's index in the track
 };
 
 // One piece of a lane: what the car follows, copied from the part and its
@@ -29,6 +29,7 @@ struct CoursePiece {
     QuarterDegrees Angle = 0;
     Pose End;               // parts without lanes: from start to end
     double LapLength = 0.0; // m, this piece's share of the simulated lap
+    int Part = 0;           // its index in the track
 };
 
 // The course of one lane (0 or 1) of a track laid alone at world scale.

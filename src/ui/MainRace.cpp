@@ -66,7 +66,7 @@ void TMainForm::RefreshLapViews() {
         LayoutCheck->Refresh();
     if (SpeedTrace && SpeedTrace->isVisible())
         SpeedTrace->Refresh();
-    if (Racing && Racing->Running() && !Racing->Start())
+    if (Racing && Racing->Running() && !Racing->Restart())
         RaceAction->setChecked(false);
 }
 

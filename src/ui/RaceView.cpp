@@ -23,13 +23,22 @@ TRaceView::TRaceView(A_APPL& appl, TCanvasPanel& canvas, QObject* parent)
 }
 
 bool TRaceView::Start() {
+    if (Begin())
+        return true;
+    ShowAppMessage(ApplRef,
+                   Texts::Mark("No track to race on: the race view needs a closed track."));
+    return false;
+}
+
+bool TRaceView::Restart() {
+    return Begin();
+}
+
+bool TRaceView::Begin() {
     Halt(); // a restart: the button stays down
     T_DESIGN& design = ApplRef.Design.Design;
-    if (!Model.Start(design, ApplRef.RaceCar.Values)) {
-        ShowAppMessage(ApplRef,
-                       Texts::Mark("No track to race on: the race view needs a closed track."));
+    if (!Model.Start(design, ApplRef.RaceCar.Values))
         return false;
-    }
     Colours.clear();
     for (const RaceCar& car : Model.Entrants()) {
         QColor lanes[2];

@@ -21,6 +21,9 @@ class TRaceView : public QObject {
     TRaceView(A_APPL& appl, TCanvasPanel& canvas, QObject* parent);
     // False, with the user told why, when no track closes.
     bool Start();
+    // A running race on the design as it is now; false, quietly, when no
+    // track closes any more (an edit or an undo opened it).
+    bool Restart();
     void Stop();
     bool Running() const { return Model.Running(); }
     void SetSpeedFactor(double factor) { Model.SetSpeedFactor(factor); }
@@ -33,6 +36,7 @@ class TRaceView : public QObject {
     std::function<void()> Stopped;
 
   private:
+    bool Begin();
     void Halt();
     void Frame();
     A_APPL& ApplRef;

@@ -149,6 +149,24 @@ class LapTimesUiTest : public QObject {
         QCOMPARE(f.UndoCount(), undo);
     }
 
+    // An undo that opens the track stops a running race without a message.
+    void anUndoThatOpensTheTrackStopsTheRaceQuietly() {
+        EditFixture f;
+        T_TRACK& track = Oval(f);
+        const T_PART straight = track.Parts[2];
+        track.DeleteRange(2, 2);
+        PushUndo(*f.Appl, {ChangeKind::Track, 0}); // the track open
+        track.InsertCopyAfter(&track.Parts[1], straight);
+        PushUndo(*f.Appl, {ChangeKind::Track, 0}); // closed again
+        f.Trigger("RaceMenu");
+        QVERIFY(f.Form->Racing->Running());
+        const size_t messages = f.Dialogs->Messages.size();
+        f.Trigger("UndoButton");
+        QVERIFY(!f.Form->Racing->Running());
+        QVERIFY(!f.Action("RaceMenu")->isChecked());
+        QCOMPARE(f.Dialogs->Messages.size(), messages);
+    }
+
     void withoutAClosedTrackNothingRaces() {
         EditFixture f;
         f.LayStraights(0, 3);

@@ -1,4 +1,5 @@
 #include "sim/LapSimulation.h"
+#include "defs/PartFamily.h"
 #include "design/TestLibrary.h"
 
 #include <cmath>
@@ -138,4 +139,45 @@ TEST(CarPresets, EveryScaleHasSoundFigures) {
     }
     EXPECT_FALSE(FindCarPreset("1:87"));
     EXPECT_GT(FindCarPreset("1:24")->Values.TopSpeed, FindCarPreset("HO")->Values.TopSpeed);
+}
+
+// A lap starts and is counted at the first start/finish piece; its lanes keep
+// the lane swaps counted from the track's first part.
+TEST_F(Laps, ALapStartsAtTheStartPiece) {
+    Lib.X->TravelLane1 = 12;
+    Lib.X->TravelLane2 = 18;
+    T_TRACK& track = Lay({Lib.C, Lib.X, Lib.C, Lib.S, Lib.C, Lib.C, Lib.S}, PS_RIGHT);
+    EXPECT_EQ(LapStart(track), 0);
+    const std::vector<LaneSegment> fromFirst = LanePath(track, 0);
+    Lib.S->Description = "Start/finish straight";
+    ASSERT_EQ(LapStart(track), 3);
+    const std::vector<LaneSegment> fromStart = LanePath(track, 0);
+    ASSERT_EQ(fromStart.size(), fromFirst.size());
+    for (size_t k = 0; k < fromStart.size(); ++k) {
+        const LaneSegment& rotated = fromFirst[(k + 3) % fromFirst.size()];
+        EXPECT_EQ(fromStart[k].Part, rotated.Part);
+        EXPECT_EQ(fromStart[k].Length, rotated.Length);
+    }
+    const LaneLap lap = SimulateLane(fromStart, CarPresets()[0].Values);
+    EXPECT_EQ(lap.Trace.front().Piece, 3);
+    EXPECT_EQ(lap.Trace.back().Piece, 2);
+    EXPECT_NEAR(lap.LapTime, SimulateLane(fromFirst, CarPresets()[0].Values).LapTime, 1e-9);
+}
+
+TEST(StartPiece, TheDescriptionNamesTheStartOrTheFinish) {
+    const struct {
+        const char* Description;
+        bool Start;
+    } cases[] = {{"Start-grid half straight", true},
+                 {"Start/finish straight", true},
+                 {"straight with FINISH line", true},
+                 {"Starter set curve", false},
+                 {"Power/connection straight", false},
+                 {"restart gate", false},
+                 {"", false}};
+    for (const auto& c : cases) {
+        L_PARTDEF def;
+        def.Description = c.Description;
+        EXPECT_EQ(IsStartPiece(def), c.Start) << c.Description;
+    }
 }

@@ -151,3 +151,24 @@ TEST_F(Racing, NothingRacesWithoutAClosedTrack) {
     EXPECT_FALSE(race.Start(*Design, Car{}));
     EXPECT_TRUE(race.States().empty());
 }
+
+// The cars line up at the start/finish piece, and each crosses it once a lap.
+TEST_F(Racing, CarsStartAtTheStartPiece) {
+    Lib.S->Description = "Start-grid straight";
+    T_TRACK& track = Lay({Lib.C, Lib.C, Lib.S, Lib.C, Lib.C, Lib.S}, PS_RIGHT);
+    Race race;
+    ASSERT_TRUE(race.Start(*Design, FindCarPreset("1:32")->Values));
+    const T_PLACED& start = PlaceTrackAlone(track).Entries[2];
+    for (const CarState& car : race.States()) {
+        EXPECT_EQ(car.Spot.Piece, 2);
+        EXPECT_LT(std::min(FromLaneLine(start, true, car.Spot.X, car.Spot.Y),
+                           FromLaneLine(start, false, car.Spot.X, car.Spot.Y)),
+                  0.15); // on one of the start piece's lanes
+    }
+    const double lap = race.Entrants()[0].Lap.LapTime;
+    race.Advance(lap * 0.99);
+    EXPECT_EQ(race.States()[0].Spot.Piece, 1); // the part before the start
+    race.Advance(lap * 0.02);
+    EXPECT_EQ(race.States()[0].Laps, 1);
+    EXPECT_EQ(race.States()[0].Spot.Piece, 2);
+}
