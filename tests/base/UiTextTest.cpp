@@ -29,3 +29,20 @@ TEST(UiText, SubstitutesEachPlaceholderOnce) {
     for (const auto& c : cases)
         EXPECT_EQ(Texts::Substitute(c.Key, c.Args), c.Expected) << c.Key;
 }
+
+// Numbers for texts: the decimals asked for with a point, a sign when asked,
+// and a value that rounds to zero is shown without a minus.
+TEST(UiText, NumbersRoundAndNeverShowMinusZero) {
+    const struct {
+        double Value;
+        int Decimals;
+        bool Sign;
+        const char* Text;
+    } cases[] = {
+        {1.25, 2, false, "1.25"},     {2.5, 1, true, "+2.5"},        {-2.5, 1, true, "-2.5"},
+        {-0.0004, 3, true, "+0.000"}, {-0.004, 2, false, "0.00"},    {-0.0, 2, true, "+0.00"},
+        {-0.006, 2, true, "-0.01"},   {1234.5678, 0, false, "1235"}, {-0.4, 0, false, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Texts::Number(c.Value, c.Decimals, c.Sign), c.Text) << c.Value;
+}
