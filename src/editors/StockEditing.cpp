@@ -23,14 +23,13 @@ std::vector<StockRow> StockRows(A_APPL& appl) {
     return rows;
 }
 
-int64_t SetStock(A_APPL& appl, int part, const std::string& text) {
+void SetStock(A_APPL& appl, int part, const std::string& text) {
     L_BRAND* brand = appl.Design.Design.Brand;
     if (!brand || part < 0 || part >= brand->PartCount)
-        return 0;
+        return;
     L_PARTDEF& def = brand->Parts[part];
     def.Stock = ClampToInt32(ParseLong(text));
     if (!SaveStock(appl.Library, appl.ProgramDir))
         ShowAppError(appl, Texts::Fill(Texts::Mark("Cannot write file %1 !"),
                                        {appl.ProgramDir + STOCK_FILE_NAME}));
-    return FreeOf(*brand, def);
 }

@@ -21,6 +21,6 @@ struct StockRow {
 // design uses (recounted).
 std::vector<StockRow> StockRows(A_APPL& appl);
 // A typed stock for part index: the number it starts with (0 without one),
-// stored and written to the stock table at once. Returns the part's free
-// count; a table that cannot be written is reported.
-int64_t SetStock(A_APPL& appl, int part, const std::string& text);
+// stored and written to the stock table at once; a table that cannot be
+// written is reported.
+void SetStock(A_APPL& appl, int part, const std::string& text);

@@ -94,8 +94,14 @@ void TStockEditorForm::FormShow() {
 void TStockEditorForm::InfoTrackSectionsGridSetEditText(int column, const QString& text, int row) {
     if (Filling || column != STOCK || row < 1)
         return;
-    const int64_t free = SetStock(ApplRef, row - 1, text.toStdString());
+    SetStock(ApplRef, row - 1, text.toStdString());
+    // The second road of a crossing piece counts this part's stock: every row follows.
     Filling = true;
-    InfoTrackSectionsGrid->item(row - 1, FREE)->setText(QString::number(free));
+    const std::vector<StockRow> rows = StockRows(ApplRef);
+    for (int r = 0; r < std::min<int>(InfoTrackSectionsGrid->rowCount(), rows.size()); ++r) {
+        if (r != row - 1)
+            InfoTrackSectionsGrid->item(r, STOCK)->setText(QString::number(rows[r].Stock));
+        InfoTrackSectionsGrid->item(r, FREE)->setText(QString::number(rows[r].Free));
+    }
     Filling = false;
 }

@@ -71,6 +71,23 @@ class StockEditorTest : public QObject {
         QCOMPARE(reread->FindPart("S132SPORT", "S350")->Stock, stock);
     }
 
+    // The second road of an X piece counts the first road's pieces: its row
+    // follows the first road's stock at once.
+    void theSecondRoadsRowFollowsTheFirstRoadsStock() {
+        Fixture f;
+        L_BRAND& brand = *f.Design().Brand;
+        const int first = brand.IndexOfPart(brand.FindCode("X350A"));
+        const int second = brand.IndexOfPart(brand.FindCode("X350B"));
+        f.Editor.FormShow();
+        f.Type(first, "2");
+        QCOMPARE(f.Cell(second, 2), QString("2"));
+        QCOMPARE(f.Cell(second, 4), QString("2"));
+        QCOMPARE(f.Cell(first, 4), QString("2"));
+        f.Type(first, "0");
+        QCOMPARE(f.Cell(second, 2), QString("0"));
+        QCOMPARE(f.Cell(f.S350, 4), QString("-3")); // other rows as they were
+    }
+
     void anUnwritableTableIsReported() {
         Fixture f;
         f.Appl->ProgramDir = f.Dir.File("missing") + "/";
