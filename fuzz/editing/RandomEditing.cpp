@@ -114,6 +114,7 @@ struct Program {
     // writes beside its definitions (the Info page's file) stays out of data/.
     explicit Program(const std::string& folder)
         : Appl(std::make_unique<A_APPL>(ProgramCopy(folder))), Folder(folder) {
+        Appl->SettingsFile = folder + "settings.ini"; // never the user's own
         auto dialogs = std::make_unique<HurriedDialogs>(folder);
         Dialogs = dialogs.get();
         Appl->SetDialogs(std::move(dialogs));

@@ -5,6 +5,7 @@
 #include "History.h"
 #include "Recovery.h"
 #include "RoomCommands.h"
+#include "Settings.h"
 #include "ViewCommands.h"
 #include "base/UiText.h"
 #include "defs/DefinitionsFile.h"
@@ -138,12 +139,15 @@ void ShowDesignCaption(A_APPL& appl) {
 }
 
 void AddRecentFile(A_APPL& appl, const std::string& fileName) {
+    // The name moves to the top, from its place in the list or in place of
+    // the oldest entry: a list of recent files is in the order of use.
     auto& files = appl.RecentFiles;
-    if (std::find(files.begin(), files.end(), fileName) != files.end())
-        return;
-    std::move_backward(files.begin(), files.end() - 1, files.end());
+    const auto at = std::find(files.begin(), files.end(), fileName);
+    const auto from = at != files.end() ? at : files.end() - 1;
+    std::rotate(files.begin(), from, from + 1);
     files[0] = fileName;
     RefreshRecentMenu(appl);
+    WriteRecentFiles(appl);
 }
 
 void RefreshRecentMenu(A_APPL& appl) {

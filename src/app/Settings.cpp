@@ -130,6 +130,11 @@ void ReadValues(A_APPL& appl, QSettings& store) {
     ReadFloat(store, "DefineYGrid", appl.Define.GridY);
 }
 
+void WriteRecent(QSettings& store, const A_APPL& appl) {
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+        WriteText(store, LAST_FILES[i], appl.RecentFiles[i]);
+}
+
 } // namespace
 
 std::unique_ptr<QSettings> OpenSettings(const std::string& fileName) {
@@ -161,6 +166,10 @@ std::string StoredLanguage(QSettings& store) {
     return language;
 }
 
+void WriteRecentFiles(const A_APPL& appl) {
+    WriteRecent(*OpenSettings(appl.SettingsFile), appl);
+}
+
 void WriteSettings(A_APPL& appl, QSettings& store, int windowState) {
     const C_VIRELDO& design = appl.Design;
     WriteBool(store, "PrintMono", appl.PrintMono);
@@ -181,8 +190,7 @@ void WriteSettings(A_APPL& appl, QSettings& store, int windowState) {
     WriteBool(store, "ShowOutOfStock", design.ShowOutOfStock);
     WriteBool(store, "ColorOutOfStock", design.ColorOutOfStock);
     WriteText(store, "LastUsedPath", appl.LastUsedPath);
-    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
-        WriteText(store, LAST_FILES[i], appl.RecentFiles[i]);
+    WriteRecent(store, appl);
     WriteFloat(store, "DesignZoom", design.Zoom);
     WriteBool(store, "WizardStartup", appl.WizardStartup);
     WriteBool(store, "DesignGrid", design.Grid);

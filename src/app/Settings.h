@@ -17,6 +17,9 @@ void ReadSettings(A_APPL& appl, QSettings& store);
 // The language the user chose, before the windows are made; empty for the
 // system's.
 std::string StoredLanguage(QSettings& store);
+// The recent files alone, written as soon as the list changes: a program that
+// is killed keeps them.
+void WriteRecentFiles(const A_APPL& appl);
 // Writes every value with its current value; windowState 0 normal,
 // 1 minimised, 2 maximised.
 void WriteSettings(A_APPL& appl, QSettings& store, int windowState);

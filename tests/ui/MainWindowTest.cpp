@@ -666,19 +666,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(f.Appl->RecentFiles[3], files[0]);
         QVERIFY(f.Action("LastFile4Menu")->isVisible());
         QCOMPARE(f.Action("LastFile1Menu")->text(), QString::fromStdString("&1 " + files[3]));
-        // Opening entry 3 by name leaves the order; through its menu item it moves up.
+        // Opening entry 3 by name or through its menu item moves it to the top.
         OpenDesign(*f.Appl, files[1]);
-        QCOMPARE(f.Appl->RecentFiles[2], files[1]);
-        f.Trigger("LastFile3Menu");
         QCOMPARE(f.Appl->RecentFiles[0], files[1]);
         QCOMPARE(f.Appl->RecentFiles[1], files[3]);
         QCOMPARE(f.Appl->RecentFiles[2], files[2]);
-        QCOMPARE(f.Design().FileName, files[1]);
+        QCOMPARE(f.Appl->RecentFiles[3], files[0]);
+        f.Trigger("LastFile3Menu");
+        QCOMPARE(f.Appl->RecentFiles[0], files[2]);
+        QCOMPARE(f.Appl->RecentFiles[1], files[1]);
+        QCOMPARE(f.Appl->RecentFiles[2], files[3]);
+        QCOMPARE(f.Design().FileName, files[2]);
+        // The list is in the settings at once: a program killed now keeps it.
+        for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+            QCOMPARE(OpenSettings(f.Appl->SettingsFile)
+                         ->value(QString("LastFile%1").arg(i + 1))
+                         .toString()
+                         .toStdString(),
+                     f.Appl->RecentFiles[size_t(i)]);
         // A fifth file drops entry 4.
         const std::string fifth = f.DesignFile("e.tr3");
         OpenDesign(*f.Appl, fifth);
         QCOMPARE(f.Appl->RecentFiles[0], fifth);
-        QCOMPARE(f.Appl->RecentFiles[3], files[2]);
+        QCOMPARE(f.Appl->RecentFiles[3], files[3]);
     }
 
     void cancelledRecentOpenStillReorders() {
