@@ -60,11 +60,12 @@ BENCHMARK(BM_MaxSvg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime
 // At 1:100 the 120 m by 40 m layout covers a few dozen A4 pages.
 static void BM_MaxTiledPdf(benchmark::State& state) {
     Exported work(Shared());
-    PageTiles tiles;
+    TiledJobRequest request;
+    request.ScaleDenominator = 100;
+    request.Style = StyleOf(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportTiledPdf(work.Set, work.File("max.pdf"), 100, QPageSize::A4,
-                                                tiles, StyleOf(state)));
-    state.counters["pages"] = tiles.Pages();
+        benchmark::DoNotOptimize(ExportTiledPdf(work.Set, work.File("max.pdf"), request));
+    state.counters["pages"] = request.Pages;
 }
 BENCHMARK(BM_MaxTiledPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -73,10 +74,10 @@ static void BM_TypicalTiledPdf(benchmark::State& state) {
     Exported work(Shared());
     LayTypicalOvals(work.Design.Design);
     work.Design.Freehand.ClearLayer();
-    PageTiles tiles;
+    TiledJobRequest request;
+    request.Style = StyleOf(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportTiledPdf(work.Set, work.File("typical.pdf"), 1,
-                                                QPageSize::A4, tiles, StyleOf(state)));
-    state.counters["pages"] = tiles.Pages();
+        benchmark::DoNotOptimize(ExportTiledPdf(work.Set, work.File("typical.pdf"), request));
+    state.counters["pages"] = request.Pages;
 }
 BENCHMARK(BM_TypicalTiledPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

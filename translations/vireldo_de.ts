@@ -1843,5 +1843,13 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>%1: a crossing, lay %2 there</source>
         <translation>%1: eine Kreuzung, dort %2 einbauen</translation>
     </message>
+    <message>
+        <source>Print &amp;empty pages too</source>
+        <translation>&amp;Leere Seiten mitdrucken</translation>
+    </message>
+    <message>
+        <source>%1 of them without anything of the layout are left out</source>
+        <translation>%1 davon ohne etwas von der Bahn werden weggelassen</translation>
+    </message>
 </context>
 </TS>

@@ -1843,5 +1843,13 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>%1: a crossing, lay %2 there</source>
         <translation>%1: un cruce, coloque allí %2</translation>
     </message>
+    <message>
+        <source>Print &amp;empty pages too</source>
+        <translation>Imprimir también las páginas &amp;vacías</translation>
+    </message>
+    <message>
+        <source>%1 of them without anything of the layout are left out</source>
+        <translation>%1 de ellas, sin nada del circuito, se omiten</translation>
+    </message>
 </context>
 </TS>

@@ -1843,5 +1843,13 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>%1: a crossing, lay %2 there</source>
         <translation>%1 : un croisement, y poser %2</translation>
     </message>
+    <message>
+        <source>Print &amp;empty pages too</source>
+        <translation>Imprimer aussi les pages &amp;vides</translation>
+    </message>
+    <message>
+        <source>%1 of them without anything of the layout are left out</source>
+        <translation>%1 d&apos;entre elles, sans rien du circuit, sont omises</translation>
+    </message>
 </context>
 </TS>

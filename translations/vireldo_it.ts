@@ -1843,5 +1843,13 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>%1: a crossing, lay %2 there</source>
         <translation>%1: un incrocio, posare lì %2</translation>
     </message>
+    <message>
+        <source>Print &amp;empty pages too</source>
+        <translation>Stampa anche le pagine &amp;vuote</translation>
+    </message>
+    <message>
+        <source>%1 of them without anything of the layout are left out</source>
+        <translation>%1 di esse, senza nulla del circuito, vengono omesse</translation>
+    </message>
 </context>
 </TS>

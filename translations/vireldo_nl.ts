@@ -1843,5 +1843,13 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>%1: a crossing, lay %2 there</source>
         <translation>%1: een kruising, leg daar %2</translation>
     </message>
+    <message>
+        <source>Print &amp;empty pages too</source>
+        <translation>Ook &amp;lege pagina&apos;s afdrukken</translation>
+    </message>
+    <message>
+        <source>%1 of them without anything of the layout are left out</source>
+        <translation>%1 daarvan zonder iets van het circuit worden weggelaten</translation>
+    </message>
 </context>
 </TS>

@@ -42,8 +42,9 @@ void ExportAsTiles(A_APPL& appl, const std::string& target, TrueScaleStyle style
     if (appl.Dialogs().YesNo(question) != DialogAnswer::Yes)
         return;
     Export(appl, target, [&](CanvasSet& canvases, JobProgress& progress) {
-        PageTiles tiles;
-        return ExportTiledPdf(canvases, target, 1, QPageSize::A4, tiles, style, &progress);
+        TiledJobRequest request;
+        request.Style = style;
+        return ExportTiledPdf(canvases, target, request, &progress);
     });
 }
 

@@ -158,27 +158,31 @@ void DrawShape(const F_SHAPE& shape, P_VIEW& view, bool mirrored, Rgb blackAs) {
         VertexMarks(view, points);
 }
 
-WorldExtent DrawingExtent(const F_FREEHAND& layer, float penUnitsPerCm) {
+WorldExtent ShapeExtent(const F_SHAPE& shape, float penUnitsPerCm) {
     // Text is measured at a hundred pixels to the centimetre, then scaled back.
     constexpr double MEASURE_PIXELS_PER_CM = 100.0;
     WorldExtent extent;
-    for (int s = 0; s < std::min<int>(layer.ShapeCount, MAX_SHAPES); ++s) {
-        const F_SHAPE& shape = layer.Shapes[s];
-        const float pen = shape.Kind == SK_Text ? 0.0f : shape.PenWidth / penUnitsPerCm / 2;
-        for (int i = 0; i < std::min<int>(shape.PointCount, MAX_POINTS); ++i) {
-            const F_POINT p = shape.Points[i];
-            extent.Add(p.X - pen, p.Y - pen);
-            extent.Add(p.X + pen, p.Y + pen);
-        }
-        if (shape.Kind != SK_Text || shape.PointCount < 1)
-            continue;
-        QFont font(DRAWING_FONT);
-        font.setPixelSize(std::max(TextPixelSize(shape.TextSize, MEASURE_PIXELS_PER_CM), 1));
-        const QFontMetricsF metrics(font);
-        const QString text = QString::fromLatin1(shape.Text.c_str());
-        extent.Add(shape.Points[0].X + metrics.horizontalAdvance(text) / MEASURE_PIXELS_PER_CM,
-                   shape.Points[0].Y + metrics.height() / MEASURE_PIXELS_PER_CM);
+    const float pen = shape.Kind == SK_Text ? 0.0f : shape.PenWidth / penUnitsPerCm / 2;
+    for (int i = 0; i < std::min<int>(shape.PointCount, MAX_POINTS); ++i) {
+        const F_POINT p = shape.Points[i];
+        extent.Add(p.X - pen, p.Y - pen);
+        extent.Add(p.X + pen, p.Y + pen);
     }
+    if (shape.Kind != SK_Text || shape.PointCount < 1)
+        return extent;
+    QFont font(DRAWING_FONT);
+    font.setPixelSize(std::max(TextPixelSize(shape.TextSize, MEASURE_PIXELS_PER_CM), 1));
+    const QFontMetricsF metrics(font);
+    const QString text = QString::fromLatin1(shape.Text.c_str());
+    extent.Add(shape.Points[0].X + metrics.horizontalAdvance(text) / MEASURE_PIXELS_PER_CM,
+               shape.Points[0].Y + metrics.height() / MEASURE_PIXELS_PER_CM);
+    return extent;
+}
+
+WorldExtent DrawingExtent(const F_FREEHAND& layer, float penUnitsPerCm) {
+    WorldExtent extent;
+    for (int s = 0; s < std::min<int>(layer.ShapeCount, MAX_SHAPES); ++s)
+        extent.Add(ShapeExtent(layer.Shapes[s], penUnitsPerCm));
     return extent;
 }
 

@@ -22,6 +22,8 @@ constexpr double TEXT_CAP_HEIGHT_PER_FONT = 0.7; // capitals of Arial and its me
 constexpr double TEXT_ASCENT_PER_FONT = 0.905;
 // The font's pixel size on a target of pixelsPerCm.
 int TextPixelSize(int32_t textSize, double pixelsPerCm);
-// What a layer draws in the world: its shapes' points, every text's box and
-// half of every pen, the pens in units of penUnitsPerCm.
+// What a shape draws in the world: its points, a text's box and half of its
+// pen, the pen in units of penUnitsPerCm.
+WorldExtent ShapeExtent(const F_SHAPE& shape, float penUnitsPerCm);
+// The same of every shape of a layer.
 WorldExtent DrawingExtent(const F_FREEHAND& layer, float penUnitsPerCm);

@@ -1,5 +1,8 @@
 #include "TiledPdf.h"
 
+#include "FreehandRender.h"
+
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -57,8 +60,12 @@ struct TiledJob {
     PageTiles Tiles;
     float PerCm; // device units per world centimetre
     int Denominator;
+    const TiledDocument& Document;
     float PrintableX() const { return Tiles.StepXMm + TILE_OVERLAP_MM; }
     float PrintableY() const { return Tiles.StepYMm + TILE_OVERLAP_MM; }
+    bool Printing(int column, int row) const {
+        return Document.Printing(row * Tiles.Columns + column);
+    }
 };
 
 void Cross(QPainter& painter, QPointF at) {
@@ -144,10 +151,11 @@ void TileLabels(QPainter& painter, const TiledJob& job, int column, int row) {
               .arg(job.Tiles.Columns)
               .arg(scale),
           8, false);
-    if (column + 1 < job.Tiles.Columns)
+    // Neighbours only when they are printed.
+    if (column + 1 < job.Tiles.Columns && job.Printing(column + 1, row))
         Label(painter, {right - Units(28), m + (bottom - m) * 0.4f},
               QStringLiteral("%1 \u2192").arg(TileName(column + 1, row)), 10, true);
-    if (row + 1 < job.Tiles.Rows)
+    if (row + 1 < job.Tiles.Rows && job.Printing(column, row + 1))
         Label(painter, {m + (right - m) * 0.4f, bottom - Units(16)},
               QStringLiteral("%1 \u2193").arg(TileName(column, row + 1)), 10, true);
 }
@@ -159,12 +167,20 @@ QRectF WorldOf(const TiledJob& job, QPointF layoutToPage, const QRectF& onPage) 
     return QRectF((onPage.topLeft() - origin) / job.PerCm, onPage.size() / job.PerCm);
 }
 
+QPointF LayoutToPage(const TiledJob& job, int column, int row) {
+    const float m = Units(TILE_PAGE_MARGIN_MM);
+    return {m - Units(column * job.Tiles.StepXMm), m - Units(row * job.Tiles.StepYMm)};
+}
+
+QRectF Printable(const TiledJob& job) {
+    const float m = Units(TILE_PAGE_MARGIN_MM);
+    return {m, m, Units(job.PrintableX()), Units(job.PrintableY())};
+}
+
 void TilePage(QPainter& painter, const TiledJob& job, int column, int row,
               const JobProgress* cancel) {
-    const float m = Units(TILE_PAGE_MARGIN_MM);
-    const QPointF layoutToPage(m - Units(column * job.Tiles.StepXMm),
-                               m - Units(row * job.Tiles.StepYMm));
-    const QRectF printable(m, m, Units(job.PrintableX()), Units(job.PrintableY()));
+    const QPointF layoutToPage = LayoutToPage(job, column, row);
+    const QRectF printable = Printable(job);
     painter.save();
     painter.setClipRect(printable);
     // Only the pieces that touch this page are drawn on it.
@@ -204,10 +220,46 @@ void OverviewPage(QPainter& painter, const TiledJob& job, const QString& title) 
             const QRectF cell(m + s * Units(c * job.Tiles.StepXMm),
                               top + s * Units(r * job.Tiles.StepYMm), s * Units(job.PrintableX()),
                               s * Units(job.PrintableY()));
-            painter.setPen(QPen(QColor(0, 0, 160), Units(0.3f)));
+            // A tile left out shows grey, dashed, its name in brackets.
+            const bool printed = job.Printing(c, r);
+            painter.setPen(printed ? QPen(QColor(0, 0, 160), Units(0.3f))
+                                   : QPen(Qt::lightGray, Units(0.2f), Qt::DashLine));
             painter.drawRect(cell);
-            painter.drawText(cell, Qt::AlignCenter, TileName(c, r));
+            painter.drawText(cell, Qt::AlignCenter,
+                             printed ? TileName(c, r) : "(" + TileName(c, r) + ")");
         }
+}
+
+// Whether anything of the layout is drawn on the tile's printable area: what
+// may meet it is painted a millimetre to the pixel and looked at.
+bool TileShowsLayout(const TiledJob& job, const CanvasSet& canvases, int column, int row) {
+    const QRectF world = WorldOf(job, LayoutToPage(job, column, row), Printable(job));
+    const float left = float(world.left()), top = float(world.top());
+    const float right = float(world.right()), bottom = float(world.bottom());
+    bool near = !job.Source.Layout.PartsIn(left, top, right, bottom).empty();
+    for (const F_FREEHAND* layer : {&canvases.Design.Freehand, &canvases.Room.Layer})
+        for (int s = 0; !near && s < std::min<int>(layer->ShapeCount, MAX_SHAPES); ++s) {
+            const WorldExtent e = ShapeExtent(layer->Shapes[s], job.PerCm);
+            near =
+                !e.Empty && e.MaxX >= left && e.MinX <= right && e.MaxY >= top && e.MinY <= bottom;
+        }
+    if (!near)
+        return false;
+    const float pixelsPerCm = PaperMmPerCm(job.Denominator);
+    QImage image(std::max(1, int(std::ceil(world.width() * pixelsPerCm))),
+                 std::max(1, int(std::ceil(world.height() * pixelsPerCm))), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintTrueScale(job.Source, painter,
+                   {pixelsPerCm, -left * pixelsPerCm, -top * pixelsPerCm, 1.0f}, world);
+    painter.end();
+    const QRgb white = QColor(Qt::white).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [white](QRgb p) { return p != white; }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -220,13 +272,22 @@ PageTiles TileLayout(float widthMm, float heightMm, QPageSize::PageSizeId paper)
 }
 
 TiledDocument::TiledDocument(CanvasSet& canvases, int scaleDenominator, QPageSize::PageSizeId paper,
-                             TrueScaleStyle style)
+                             TrueScaleStyle style, bool allPages)
     : Source(std::make_unique<TrueScaleSource>(canvases, style)), Paper(paper),
       Denominator(std::max(scaleDenominator, 1)), Title(DesignTitle(canvases)) {
     const WorldExtent& extent = Source->Extent;
     const float mmPerCm = PaperMmPerCm(Denominator);
-    if (!extent.Empty)
-        Grid = TileLayout(extent.Width() * mmPerCm, extent.Height() * mmPerCm, paper);
+    if (extent.Empty)
+        return;
+    Grid = TileLayout(extent.Width() * mmPerCm, extent.Height() * mmPerCm, paper);
+    const TiledJob job{*Source, extent, Grid, mmPerCm * UNITS_PER_MM, Denominator, *this};
+    for (int tile = 0; tile < Grid.Columns * Grid.Rows; ++tile)
+        if (allPages || TileShowsLayout(job, canvases, tile % Grid.Columns, tile / Grid.Columns))
+            Printed.push_back(tile);
+}
+
+bool TiledDocument::Printing(int tile) const {
+    return std::binary_search(Printed.begin(), Printed.end(), tile);
 }
 
 TiledDocument::~TiledDocument() = default;
@@ -242,18 +303,20 @@ QPageLayout TiledDocument::PageLayout() const {
 }
 
 void TiledDocument::PaintPage(QPainter& painter, int page, const JobProgress* cancel) {
-    const TiledJob job{*Source, Source->Extent, Grid, PaperMmPerCm(Denominator) * UNITS_PER_MM,
-                       Denominator};
+    const TiledJob job{*Source,     Source->Extent, Grid, PaperMmPerCm(Denominator) * UNITS_PER_MM,
+                       Denominator, *this};
     if (page == 0) {
         OverviewPage(painter, job,
                      QStringLiteral("%1: %2 pages of %3 at 1:%4")
                          .arg(Title)
-                         .arg(Grid.Columns * Grid.Rows)
+                         .arg(Printed.size())
                          .arg(QPageSize(Paper).name())
                          .arg(Denominator));
         return;
     }
-    const int tile = page - 1;
+    if (page > static_cast<int>(Printed.size()))
+        return;
+    const int tile = Printed[size_t(page - 1)];
     TilePage(painter, job, tile % Grid.Columns, tile / Grid.Columns, cancel);
 }
 
@@ -285,24 +348,19 @@ bool PaintTiles(TiledDocument& document, QPagedPaintDevice& device, JobProgress*
     return painter.end() && !cancelled;
 }
 
-bool PaintTiles(CanvasSet& canvases, QPagedPaintDevice& device, int scaleDenominator,
-                QPageSize::PageSizeId paper, PageTiles& tiles, TrueScaleStyle style,
-                JobProgress* progress) {
-    TiledDocument document(canvases, scaleDenominator, paper, style);
-    tiles = document.Tiles();
-    return PaintTiles(document, device, progress);
-}
-
-bool ExportTiledPdf(CanvasSet& canvases, const std::string& fileName, int scaleDenominator,
-                    QPageSize::PageSizeId paper, PageTiles& tiles, TrueScaleStyle style,
+bool ExportTiledPdf(CanvasSet& canvases, const std::string& fileName, TiledJobRequest& request,
                     JobProgress* progress) {
     const std::string partial = PartialFileName(fileName);
     bool painted = false;
     {
+        TiledDocument document(canvases, request.ScaleDenominator, request.Paper, request.Style,
+                               request.AllPages);
+        request.Tiles = document.Tiles();
+        request.Pages = document.Pages();
         QPdfWriter pdf(QString::fromLocal8Bit(partial.c_str()));
         pdf.setResolution(UNITS_DPI);
         pdf.setTitle(DesignTitle(canvases));
-        painted = PaintTiles(canvases, pdf, scaleDenominator, paper, tiles, style, progress);
+        painted = PaintTiles(document, pdf, progress);
     }
     return CommitPartial(partial, fileName, painted);
 }

@@ -11,7 +11,9 @@ class QPainter;
 
 // The layout at true scale over pages of ordinary paper, to tape together:
 // an overview page with the grid of pages, then one page per tile with cut
-// and alignment marks and its label (row letter, column number).
+// and alignment marks and its label (row letter, column number). Tiles with
+// nothing of the layout on them are left out unless every page is asked for;
+// the overview shows them as left out.
 
 struct PageTiles {
     int Columns = 1;
@@ -21,7 +23,7 @@ struct PageTiles {
     float PageHeightMm = 0.0f;
     float StepXMm = 0.0f; // from one tile's left edge to the next one's
     float StepYMm = 0.0f;
-    int Pages() const { return Columns * Rows + 1; } // with the overview
+    int Pages() const { return Columns * Rows + 1; } // every tile, with the overview
 };
 
 // The papers offered for tiled printing, by the names users know them by.
@@ -49,11 +51,14 @@ PageTiles TileLayout(float widthMm, float heightMm, QPageSize::PageSizeId paper)
 class TiledDocument {
   public:
     TiledDocument(CanvasSet& canvases, int scaleDenominator, QPageSize::PageSizeId paper,
-                  TrueScaleStyle style);
+                  TrueScaleStyle style, bool allPages = false);
     ~TiledDocument();
     bool Empty() const;
     const PageTiles& Tiles() const { return Grid; }
-    int Pages() const { return Grid.Pages(); }
+    // The overview and the tiles printed.
+    int Pages() const { return static_cast<int>(Printed.size()) + 1; }
+    // Whether the tile (row by row from 0) is printed.
+    bool Printing(int tile) const;
     QPageLayout PageLayout() const;
     // Page 0 is the overview, then the tiles row by row; in tenths of a
     // millimetre from the page's top-left corner.
@@ -65,6 +70,7 @@ class TiledDocument {
     int Denominator;
     QString Title;
     PageTiles Grid;
+    std::vector<int> Printed; // tiles, row by row
 };
 
 // Every page of the document onto a paged device; false when nothing is
@@ -73,18 +79,18 @@ class TiledDocument {
 bool PaintTiles(TiledDocument& document, QPagedPaintDevice& device, JobProgress* progress = nullptr,
                 const std::function<void()>& onCancel = {});
 
-// Paints the overview and the tiles onto a paged device (a PDF, a printer, a
-// print preview), turning its pages as the grid needs; false when nothing is
-// laid, the device cannot be painted or the job was cancelled. Progress
-// counts pages, the overview first.
-bool PaintTiles(CanvasSet& canvases, QPagedPaintDevice& device, int scaleDenominator,
-                QPageSize::PageSizeId paper, PageTiles& tiles,
-                TrueScaleStyle style = TrueScaleStyle::Template, JobProgress* progress = nullptr);
+// A tiled print as asked for: its scale, paper, style and whether tiles
+// with nothing on them print too; after the job, the grid and the pages.
+struct TiledJobRequest {
+    int ScaleDenominator = 1;
+    QPageSize::PageSizeId Paper = QPageSize::A4;
+    TrueScaleStyle Style = TrueScaleStyle::Template;
+    bool AllPages = false;
+    PageTiles Tiles;
+    int Pages = 0; // with the overview
+};
 
-// Writes the tiled PDF at 1:scaleDenominator; false when nothing is laid,
-// the file could not be written or the job was cancelled (no file is left
-// then). tiles gets the grid used.
-bool ExportTiledPdf(CanvasSet& canvases, const std::string& fileName, int scaleDenominator,
-                    QPageSize::PageSizeId paper, PageTiles& tiles,
-                    TrueScaleStyle style = TrueScaleStyle::Template,
+// Writes the tiled PDF; false when nothing is laid, the file could not be
+// written or the job was cancelled (no file is left then).
+bool ExportTiledPdf(CanvasSet& canvases, const std::string& fileName, TiledJobRequest& request,
                     JobProgress* progress = nullptr);

@@ -40,11 +40,15 @@ int ExportTiles(Workspace& work, const ToolArgs& args, const std::string& out, i
     QPageSize::PageSizeId paper = QPageSize::A4;
     if (args.Options.count("paper") && !PaperFrom(args.Options.at("paper"), paper))
         return Fail("--paper needs A4, A3, Letter, Legal or Tabloid");
-    PageTiles tiles;
-    if (!ExportTiledPdf(work.Set, out, denominator, paper, tiles, style))
+    TiledJobRequest request;
+    request.ScaleDenominator = denominator;
+    request.Paper = paper;
+    request.Style = style;
+    request.AllPages = args.Options.count("all-pages") > 0;
+    if (!ExportTiledPdf(work.Set, out, request))
         return Fail("cannot write " + out);
-    std::printf("%d columns x %d rows, %d pages with the overview\n", tiles.Columns, tiles.Rows,
-                tiles.Pages());
+    std::printf("%d columns x %d rows, %d pages with the overview\n", request.Tiles.Columns,
+                request.Tiles.Rows, request.Pages);
     return 0;
 }
 

@@ -5,14 +5,17 @@
 #include "app/ExportCommands.h"
 #include "i18n/Translate.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -26,8 +29,10 @@ constexpr double UNITS_PER_INCH = EXPORT_UNITS_DPI;
 } // namespace
 
 TPrintAtScaleDialog::TPrintAtScaleDialog(CanvasSet& canvases, TrueScaleStyle style, QWidget* parent)
-    : QDialog(parent), Extent(LayoutExtent(canvases)), ScaleBox(new QComboBox(this)),
-      PaperBox(new QComboBox(this)), StyleBox(new QComboBox(this)), PagesLabel(new QLabel(this)) {
+    : QDialog(parent), Canvases(canvases), ScaleBox(new QComboBox(this)),
+      PaperBox(new QComboBox(this)), StyleBox(new QComboBox(this)),
+      AllPagesBox(new QCheckBox(Texts::tr("Print &empty pages too"), this)),
+      PagesLabel(new QLabel(this)) {
     setObjectName("PrintAtScaleDialog");
     setWindowTitle(Texts::tr("Print at Scale"));
     for (int scale : SCALES)
@@ -42,6 +47,7 @@ TPrintAtScaleDialog::TPrintAtScaleDialog(CanvasSet& canvases, TrueScaleStyle sty
     PaperBox->setObjectName("PaperBox");
     StyleBox->setObjectName("StyleBox");
     PagesLabel->setObjectName("PagesLabel");
+    AllPagesBox->setObjectName("AllPagesBox");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(Texts::tr("Pre&view..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -50,10 +56,13 @@ TPrintAtScaleDialog::TPrintAtScaleDialog(CanvasSet& canvases, TrueScaleStyle sty
     form->addRow(Texts::tr("&Scale:"), ScaleBox);
     form->addRow(Texts::tr("&Paper:"), PaperBox);
     form->addRow(Texts::tr("S&tyle:"), StyleBox);
+    form->addRow("", AllPagesBox);
     form->addRow(Texts::tr("Pages:"), PagesLabel);
     form->addRow(buttons);
     connect(ScaleBox, &QComboBox::currentIndexChanged, this, [this] { ShowPageCount(); });
     connect(PaperBox, &QComboBox::currentIndexChanged, this, [this] { ShowPageCount(); });
+    connect(StyleBox, &QComboBox::currentIndexChanged, this, [this] { ShowPageCount(); });
+    connect(AllPagesBox, &QCheckBox::toggled, this, [this] { ShowPageCount(); });
     ShowPageCount();
 }
 
@@ -69,28 +78,37 @@ TrueScaleStyle TPrintAtScaleDialog::Style() const {
     return static_cast<TrueScaleStyle>(StyleBox->currentData().toInt());
 }
 
+bool TPrintAtScaleDialog::AllPages() const {
+    return AllPagesBox->isChecked();
+}
+
 int TPrintAtScaleDialog::Pages() const {
-    const float mmPerCm = PaperMmPerCm(ScaleDenominator());
-    return TileLayout(Extent.Width() * mmPerCm, Extent.Height() * mmPerCm, Paper()).Pages();
+    return Counted->Pages();
 }
 
 void TPrintAtScaleDialog::ShowPageCount() {
-    const float mmPerCm = PaperMmPerCm(ScaleDenominator());
-    const PageTiles tiles =
-        TileLayout(Extent.Width() * mmPerCm, Extent.Height() * mmPerCm, Paper());
-    PagesLabel->setText(Texts::tr("%1 x %2 = %3 pages (%4), and an overview page")
-                            .arg(tiles.Columns)
-                            .arg(tiles.Rows)
-                            .arg(tiles.Columns * tiles.Rows)
-                            .arg(tiles.Landscape ? Texts::tr("landscape") : Texts::tr("portrait")));
+    Counted =
+        std::make_unique<TiledDocument>(Canvases, ScaleDenominator(), Paper(), Style(), AllPages());
+    const PageTiles& tiles = Counted->Tiles();
+    const QString grid = Texts::tr("%1 x %2 = %3 pages (%4), and an overview page")
+                             .arg(tiles.Columns)
+                             .arg(tiles.Rows)
+                             .arg(tiles.Columns * tiles.Rows)
+                             .arg(tiles.Landscape ? Texts::tr("landscape") : Texts::tr("portrait"));
+    const int empty = tiles.Columns * tiles.Rows - (Counted->Pages() - 1);
+    PagesLabel->setText(empty > 0 ? grid + "\n" +
+                                        Texts::tr("%1 of them without anything of the layout "
+                                                  "are left out")
+                                            .arg(empty)
+                                  : grid);
 }
 
 TTilePreviewDialog::TTilePreviewDialog(A_APPL& appl, std::unique_ptr<StandaloneCanvases> layout,
                                        int scale, QPageSize::PageSizeId paper, TrueScaleStyle style,
-                                       QPrinter& printer, QWidget* parent)
+                                       bool allPages, QPrinter& printer, QWidget* parent)
     : QDialog(parent), ApplRef(appl), Layout(std::move(layout)),
-      Document(std::make_unique<TiledDocument>(Layout->Set, scale, paper, style)), Printer(printer),
-      PageView(new QLabel(this)), PageBox(new QSpinBox(this)) {
+      Document(std::make_unique<TiledDocument>(Layout->Set, scale, paper, style, allPages)),
+      Printer(printer), PageView(new QLabel(this)), PageBox(new QSpinBox(this)) {
     setObjectName("TilePreviewDialog");
     setWindowTitle(Texts::tr("Print at 1:%1").arg(scale));
     PageView->setObjectName("PageView");
@@ -125,7 +143,11 @@ TTilePreviewDialog::TTilePreviewDialog(A_APPL& appl, std::unique_ptr<StandaloneC
             accept();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    resize(760, 900);
+    // As large as a page shows, within the screen.
+    QSize size(760, 900);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
     ShowPage(0);
 }
 
@@ -180,6 +202,6 @@ void PrintAtScale(A_APPL& appl, QPrinter& printer, QWidget* parent) {
         return;
     printer.setDocName(DesignTitle(appl.Canvases));
     TTilePreviewDialog preview(appl, CopyCanvases(appl.Canvases), ask.ScaleDenominator(),
-                               ask.Paper(), ask.Style(), printer, parent);
+                               ask.Paper(), ask.Style(), ask.AllPages(), printer, parent);
     preview.exec();
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class A_APPL;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -20,15 +21,18 @@ class TPrintAtScaleDialog : public QDialog {
     int ScaleDenominator() const;
     QPageSize::PageSizeId Paper() const;
     TrueScaleStyle Style() const;
+    bool AllPages() const;
     int Pages() const; // with the overview
 
   private:
     void ShowPageCount();
-    const WorldExtent Extent; // measured once: every choice recounts the pages
+    CanvasSet& Canvases;
     QComboBox* ScaleBox;
     QComboBox* PaperBox;
     QComboBox* StyleBox;
+    QCheckBox* AllPagesBox;
     QLabel* PagesLabel;
+    std::unique_ptr<TiledDocument> Counted; // the pages of the choices shown
 };
 
 // The pages of a tiled print, each drawn when it is shown, however many
@@ -36,8 +40,8 @@ class TPrintAtScaleDialog : public QDialog {
 class TTilePreviewDialog : public QDialog {
   public:
     TTilePreviewDialog(A_APPL& appl, std::unique_ptr<StandaloneCanvases> layout, int scale,
-                       QPageSize::PageSizeId paper, TrueScaleStyle style, QPrinter& printer,
-                       QWidget* parent);
+                       QPageSize::PageSizeId paper, TrueScaleStyle style, bool allPages,
+                       QPrinter& printer, QWidget* parent);
     ~TTilePreviewDialog() override;
     void ShowPage(int page); // 0: the overview
     int Pages() const { return Document->Pages(); }

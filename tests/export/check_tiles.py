@@ -1,6 +1,7 @@
 """The 3 m by 1.5 m board over A4 at 1:1: the page count the paper, margins
 and overlap give, and each tile's overlap band printing the same marks and
-lines as its neighbour's."""
+lines as its neighbour's; by default the tiles inside the board, with
+nothing of it on them, are left out and the overview shows them so."""
 import math
 import subprocess
 import sys
@@ -8,7 +9,8 @@ import sys
 from export_common import check, run_export
 
 tool, data_dir, design, out = sys.argv[1:5]
-width, height, stdout = run_export(tool, data_dir, design, out, "--tiles", "--paper", "A4")
+width, height, stdout = run_export(tool, data_dir, design, out, "--tiles", "--paper", "A4",
+                                   "--all-pages")
 # The board's rectangle and its pen, a tenth of a millimetre wide at 1:1.
 check((width, height) == (3000.1, 1500.1), f"the board is {width} x {height} mm")
 
@@ -25,8 +27,14 @@ def grid(page_w, page_h):
 upright, turned = grid(*SHEET), grid(SHEET[1], SHEET[0])
 cols, rows = min(upright, turned, key=lambda g: g[0] * g[1])
 check((cols, rows) == (17, 6), f"expected 17 x 6 tiles upright, the sums give {cols} x {rows}")
-info = subprocess.run(["pdfinfo", out], capture_output=True, text=True, check=True).stdout
-pages = int(next(l.split()[1] for l in info.splitlines() if l.startswith("Pages:")))
+
+
+def page_count(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+    return int(next(l.split()[1] for l in info.splitlines() if l.startswith("Pages:")))
+
+
+pages = page_count(out)
 check(pages == cols * rows + 1, f"{pages} pages, not {cols * rows} tiles and the overview")
 
 # At 254 dpi a pixel is a tenth of a millimetre, so neighbours line up to the pixel.
@@ -70,4 +78,16 @@ check(dark(below_a1) > 200, "no alignment mark in the band A1 shares with B1")
 differing = sum(p != q for r1, r2 in zip(below_a1, above_b1) for p, q in zip(r1, r2))
 check(differing <= 0.01 * len(below_a1) * len(below_a1[0]),
       f"A1 and B1 differ in {differing} pixels of their shared band")
+
+# By default only the tiles along the board's edges and under its straight print.
+used = out + ".used.pdf"
+_, _, said = run_export(tool, data_dir, design, used, "--tiles", "--paper", "A4")
+printed = page_count(used)
+edges = 2 * cols + 2 * (rows - 2)
+check(edges + 1 <= printed - 1 <= edges + 6,  # the straight lies on up to six tiles
+      f"{printed} pages: the {(cols - 2) * (rows - 2)} tiles inside the board are not left out")
+check(f", {printed} pages with the overview" in said, f"the tool says: {said}")
+overview = subprocess.run(["pdftotext", "-f", "1", "-l", "1", used, "-"], capture_output=True,
+                          text=True, check=True).stdout
+check("(C5)" in overview and "A1" in overview, f"the overview does not mark C5 as left out")
 print("tiles ok")

@@ -5,6 +5,7 @@
 #include "ui/JobRunner.h"
 #include "ui/PrintAtScale.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QThread>
 #include <QtTest>
@@ -162,12 +164,11 @@ class ExportUiTest : public QObject {
         OpenDesign(*f.Appl, f.DesignFile("two.tr3"));
         JobProgress cancelled;
         cancelled.CancelRequested = true;
-        PageTiles tiles;
+        TiledJobRequest tiles;
         for (const char* name : {"t.svg", "t.pdf", "tiles.pdf"}) {
             const std::string file = f.Dir.File(name);
             const bool written = std::string(name) == "tiles.pdf"
-                                     ? ExportTiledPdf(f.Appl->Canvases, file, 1, QPageSize::A4,
-                                                      tiles, TrueScaleStyle::Template, &cancelled)
+                                     ? ExportTiledPdf(f.Appl->Canvases, file, tiles, &cancelled)
                                      : ExportLayoutFile(f.Appl->Canvases, file, 1,
                                                         TrueScaleStyle::Template, &cancelled);
             QVERIFY(!written);
@@ -192,6 +193,8 @@ class ExportUiTest : public QObject {
                 return;
             auto* style = dialog->findChild<QComboBox*>("StyleBox");
             style->setCurrentIndex(1);
+            QVERIFY(dialog->Pages() < 10); // the empty pages between the tracks left out
+            dialog->findChild<QCheckBox*>("AllPagesBox")->setChecked(true);
             pages = dialog->Pages();
             dialog->accept();
         });
@@ -202,6 +205,31 @@ class ExportUiTest : public QObject {
                  QStringLiteral("This prints %1 pages. Go on?").arg(pages).toStdString());
         TPrintAtScaleDialog again(f.Appl->Canvases, f.Appl->OutputStyle, nullptr);
         QCOMPARE(again.Style(), TrueScaleStyle::Screen);
+    }
+
+    // Tiles with nothing of the layout on them are left out unless asked for:
+    // two tracks far apart print a few pages, not the hundreds between them.
+    void emptyPagesAreLeftOutUnlessAskedFor() {
+        MainFixture f;
+        OpenDesign(*f.Appl, f.DesignFile("two.tr3"));
+        T_TRACK& far = *f.Design().AllocateTrack();
+        far.X = far.Y = 300;
+        far.InsertCopyAfter(nullptr, T_PART{0, 0, f.Design().Brand->FindCode("S350")});
+        TPrintAtScaleDialog dialog(f.Appl->Canvases, TrueScaleStyle::Template, nullptr);
+        auto* label = dialog.findChild<QLabel*>("PagesLabel");
+        const int printed = dialog.Pages();
+        QVERIFY2(label->text().contains("are left out"), qPrintable(label->text()));
+        dialog.findChild<QCheckBox*>("AllPagesBox")->setChecked(true);
+        const int all = dialog.Pages();
+        QVERIFY(printed < all);
+        QVERIFY(!label->text().contains("are left out"));
+        QPrinter printer;
+        TTilePreviewDialog preview(*f.Appl, CopyCanvases(f.Appl->Canvases), 1, QPageSize::A4,
+                                   TrueScaleStyle::Template, false, printer, nullptr);
+        QCOMPARE(preview.Pages(), printed);
+        // The preview window fits the screen.
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(preview.width() <= screen.width() && preview.height() <= screen.height());
     }
 
     // Printed to a file, a cancelled job leaves the file the user had; a
@@ -242,7 +270,7 @@ class ExportUiTest : public QObject {
         OpenDesign(*f.Appl, f.DesignFile("long.tr3", 16));
         QPrinter printer;
         TTilePreviewDialog preview(*f.Appl, CopyCanvases(f.Appl->Canvases), 1, QPageSize::A4,
-                                   TrueScaleStyle::Template, printer, nullptr);
+                                   TrueScaleStyle::Template, false, printer, nullptr);
         QVERIFY(preview.Pages() > 10);
         auto inked = [&] {
             int count = 0;
