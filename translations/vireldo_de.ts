@@ -1851,5 +1851,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>%1 of them without anything of the layout are left out</source>
         <translation>%1 davon ohne etwas von der Bahn werden weggelassen</translation>
     </message>
+    <message>
+        <source>Looked in:%1</source>
+        <translation>Gesucht in:%1</translation>
+    </message>
 </context>
 </TS>

@@ -1851,5 +1851,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>%1 of them without anything of the layout are left out</source>
         <translation>%1 de ellas, sin nada del circuito, se omiten</translation>
     </message>
+    <message>
+        <source>Looked in:%1</source>
+        <translation>Buscado en:%1</translation>
+    </message>
 </context>
 </TS>

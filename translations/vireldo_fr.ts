@@ -1851,5 +1851,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>%1 of them without anything of the layout are left out</source>
         <translation>%1 d&apos;entre elles, sans rien du circuit, sont omises</translation>
     </message>
+    <message>
+        <source>Looked in:%1</source>
+        <translation>Cherché dans :%1</translation>
+    </message>
 </context>
 </TS>

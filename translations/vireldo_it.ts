@@ -1851,5 +1851,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>%1 of them without anything of the layout are left out</source>
         <translation>%1 di esse, senza nulla del circuito, vengono omesse</translation>
     </message>
+    <message>
+        <source>Looked in:%1</source>
+        <translation>Cercato in:%1</translation>
+    </message>
 </context>
 </TS>

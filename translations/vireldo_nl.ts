@@ -1851,5 +1851,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>%1 of them without anything of the layout are left out</source>
         <translation>%1 daarvan zonder iets van het circuit worden weggelaten</translation>
     </message>
+    <message>
+        <source>Looked in:%1</source>
+        <translation>Gezocht in:%1</translation>
+    </message>
 </context>
 </TS>

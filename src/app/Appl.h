@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 constexpr int RECENT_FILE_COUNT = 4;
 
@@ -86,8 +87,10 @@ class A_APPL {
     A_APPL& operator=(const A_APPL&) = delete;
 
     bool Metric = true;
-    std::string ProgramDir;   // with a trailing separator: what the program reads and writes
-    std::string HelpDir;      // the folder that holds Manual/
+    std::string ProgramDir; // with a trailing separator: what the program reads and writes
+    std::string HelpDir;    // the folder that holds Manual/
+    // Where the definitions were looked for, when not beside the program alone.
+    std::vector<std::string> DefinitionsSearched;
     std::string LastUsedPath; // empty until the user chose a folder in a file dialog
     std::array<std::string, RECENT_FILE_COUNT> RecentFiles;
     bool WizardStartup = true;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -91,7 +92,7 @@ int RunWindows(A_APPL& appl, const std::string& commandLine) {
     QApplication::setApplicationName(APPLICATION_TITLE);
     TMainForm mainForm(appl);
     if (!mainForm.Started())
-        return 0;
+        return EXIT_FAILURE; // the user was told why
     splash.hide();
     splash.close();
     mainForm.show();
@@ -113,6 +114,6 @@ int ProgramEntry(A_APPL& appl, const std::string& commandLine) {
         return RunWindows(appl, commandLine);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, APPLICATION_TITLE, QString::fromLocal8Bit(error.what()));
-        return 0;
+        return EXIT_FAILURE;
     }
 }

@@ -14,8 +14,14 @@ bool LoadLibraryOrExplain(A_APPL& appl) {
     LoadStock(appl.Library, appl.ProgramDir);
     if (appl.Library.Count > 0)
         return true;
+    std::string searched;
+    for (const std::string& folder : appl.DefinitionsSearched)
+        searched += "\n" + folder;
     ShowAppError(appl, Texts::Fill(Texts::Mark("Cannot load track definition file '%1' ! "),
                                    {appl.ProgramDir + DEFINITIONS_FILE_NAME}) +
+                           (searched.empty()
+                                ? std::string()
+                                : "\n\n" + Texts::Fill(Texts::Mark("Looked in:%1"), {searched})) +
                            "\n\n" + Texts::Mark("EXIT VIRELDO!"));
     return false;
 }

@@ -53,21 +53,22 @@ std::string UserDataFolder() {
 ProgramFolders FindProgramFolders(const std::string& executableDir) {
     const QString exe = Q(executableDir);
     if (WritableFile(exe + DEFINITIONS))
-        return {executableDir, executableDir};
+        return {executableDir, executableDir, {}};
     // What the program cannot write beside itself (a copy in a folder the user
     // may not write, or an installed program) goes to the user's data folder.
     const QString shared = QDir(exe + SHARED).absolutePath() + "/";
     const QString shipped = QFile::exists(exe + DEFINITIONS)      ? exe
                             : QFile::exists(shared + DEFINITIONS) ? shared
                                                                   : QString();
-    if (shipped.isEmpty())
-        return {executableDir, executableDir}; // start-up says what is missing
+    if (shipped.isEmpty()) // start-up says what is missing, and where it looked
+        return {executableDir, executableDir, {executableDir, shared.toStdString()}};
     const std::string user = UserDataFolder();
     if (QDir().mkpath(Q(user)))
         CopyMissing(shipped, Q(user));
     const bool help = QDir(shipped + "Manual").exists();
     return {QFile::exists(Q(user) + DEFINITIONS) ? user : WithSlash(shipped),
-            help ? WithSlash(shipped) : executableDir};
+            help ? WithSlash(shipped) : executableDir,
+            {}};
 }
 
 std::string FileFromArgument(const std::string& argument) {

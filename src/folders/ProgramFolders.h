@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // Where the program keeps what it reads and writes, for the program and the
 // batch tool alike. Both folders end in "/".
 struct ProgramFolders {
     std::string Data; // definitions, stock table, report files
     std::string Help; // the folder that holds Manual/
+    // Where the definitions were looked for, for the message when none are found.
+    std::vector<std::string> Searched;
 };
 
 // A build folder or a portable copy holds a writable definitions file beside

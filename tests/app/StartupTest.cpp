@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "app/Appl.h"
 #include "app/Caption.h"
+#include "app/CommandLine.h"
 #include "app/ProgramEntry.h"
 #include "defs/DefinitionsFile.h"
 
@@ -17,8 +18,9 @@ class StartupTest : public QObject {
     // Runs the program from dir; returns its exit code. The dialogs the run
     // showed are left in dialogs, the main window's caption in caption.
     int Run(const std::string& dir, ScriptedDialogs*& dialogs, QString& caption,
-            const std::string& commandLine = "") {
+            const std::string& commandLine = "", const std::vector<std::string>& searched = {}) {
         auto appl = std::make_unique<A_APPL>(dir);
+        appl->DefinitionsSearched = searched;
         appl->SettingsFile = Settings.File("settings.ini");
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
@@ -67,17 +69,58 @@ class StartupTest : public QObject {
     }
 
   private slots:
-    void missingDefinitionsEndWithTheMessageAndExitCodeZero() {
+    void missingDefinitionsEndWithTheMessageAndAFailure() {
         TempDir dir;
         ScriptedDialogs* dialogs = nullptr;
         QString caption;
-        QCOMPARE(Run(dir.Dir(), dialogs, caption), 0);
+        QCOMPARE(Run(dir.Dir(), dialogs, caption), EXIT_FAILURE);
         QCOMPARE(dialogs->Messages.size(), size_t(1));
         QCOMPARE(dialogs->Messages[0], "Cannot load track definition file '" + dir.Dir() +
                                            "Vireldo30.df3' ! \n\nEXIT VIRELDO!");
         QCOMPARE(dialogs->Kinds[0], MessageKind::Error);
         QVERIFY(caption.isEmpty());  // no window was shown
         QVERIFY(!SplashOverMessage); // the splash went first
+    }
+
+    // An installed program without its data says where it looked.
+    void theMessageNamesWhereTheDefinitionsWereLookedFor() {
+        TempDir dir;
+        ScriptedDialogs* dialogs = nullptr;
+        QString caption;
+        const std::vector<std::string> searched = {dir.Dir(), "/usr/share/vireldo/"};
+        QCOMPARE(Run(dir.Dir(), dialogs, caption, "", searched), EXIT_FAILURE);
+        QCOMPARE(dialogs->Messages[0], "Cannot load track definition file '" + dir.Dir() +
+                                           "Vireldo30.df3' ! \n\nLooked in:\n" + dir.Dir() +
+                                           "\n/usr/share/vireldo/\n\nEXIT VIRELDO!");
+    }
+
+    // Options anywhere; every other argument is part of the design's name.
+    void theCommandLineTakesOptionsAndAName() {
+        const struct {
+            std::vector<std::string> Args;
+            bool Help, Version;
+            const char* Language;
+            const char* File;
+            const char* Error;
+        } cases[] = {
+            {{"--help"}, true, false, "", "", ""},
+            {{"my", "oval.tr3", "-h"}, true, false, "", "my oval.tr3", ""},
+            {{"--version"}, false, true, "", "", ""},
+            {{"a.tr3", "--language", "de"}, false, false, "de", "a.tr3", ""},
+            {{"--language"}, false, false, "", "", "--language needs a language code"},
+            {{"-x", "a.tr3"}, false, false, "", "a.tr3", "unknown option -x"},
+            {{"--", "-x.tr3", "--help"}, false, false, "", "-x.tr3 --help", ""},
+            {{"-"}, false, false, "", "-", ""},
+        };
+        for (const auto& c : cases) {
+            const ProgramArguments parsed = ParseArguments(c.Args);
+            QCOMPARE(parsed.Help, c.Help);
+            QCOMPARE(parsed.Version, c.Version);
+            QCOMPARE(parsed.Language, std::string(c.Language));
+            QCOMPARE(parsed.DesignFile, std::string(c.File));
+            QCOMPARE(parsed.Error, std::string(c.Error));
+        }
+        QVERIFY(QString::fromStdString(HelpText()).contains("--language CODE"));
     }
 
     void captionsAreTheProgramsOwn() {
@@ -98,7 +141,7 @@ class StartupTest : public QObject {
         WriteFile(dir.Dir() + DEFINITIONS_FILE_NAME, "# VIRELDO Definition File\r\n0\r\n");
         ScriptedDialogs* dialogs = nullptr;
         QString caption;
-        QCOMPARE(Run(dir.Dir(), dialogs, caption), 0);
+        QCOMPARE(Run(dir.Dir(), dialogs, caption), EXIT_FAILURE);
         QCOMPARE(dialogs->Messages.size(), size_t(1));
         QVERIFY(dialogs->Messages[0].find(dir.Dir() + "Vireldo30.df3") != std::string::npos);
     }

@@ -101,7 +101,13 @@ TEST(ProgramFolders, AReadOnlyProgramFolderKeepsTheUsersDataInTheirFolder) {
 
 TEST(ProgramFolders, WithoutShippedDataTheProgramFolderIsKept) {
     TempDir dir;
-    EXPECT_EQ(FindProgramFolders(dir.Dir()).Data, dir.Dir()); // start-up then says what is missing
+    const ProgramFolders folders = FindProgramFolders(dir.Dir());
+    EXPECT_EQ(folders.Data, dir.Dir()); // start-up then says what is missing
+    const std::string shared = fs::weakly_canonical(dir.Dir() + "../share/vireldo").string() + "/";
+    EXPECT_EQ(folders.Searched, (std::vector<std::string>{dir.Dir(), shared}));
+    fs::copy_file(std::string(VIRELDO_DATA) + DEFINITIONS_FILE_NAME,
+                  dir.File(DEFINITIONS_FILE_NAME));
+    EXPECT_TRUE(FindProgramFolders(dir.Dir()).Searched.empty());
 }
 
 TEST(ProgramFolders, AFileManagerMayPassAnAddress) {

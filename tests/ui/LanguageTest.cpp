@@ -144,8 +144,8 @@ class LanguageTest : public QObject {
             << "/tmp/my oval.tr3";
         QTest::newRow("language only") << QStringList{"--language", "es"} << "es"
                                        << "";
-        QTest::newRow("a lone option is a name") << QStringList{"--language"} << ""
-                                                 << "--language";
+        QTest::newRow("a name after the options") << QStringList{"--", "--language"} << ""
+                                                  << "--language";
         QTest::newRow("nothing") << QStringList{} << ""
                                  << "";
     }
