@@ -5,12 +5,12 @@
 int CatalogueCommand(const ToolArgs& args) {
     const auto application = GuiApplication();
     if (!args.Options.count("brand"))
-        return Fail("catalogue needs --brand NAME");
+        return UsageError("catalogue needs --brand NAME");
     if (!args.Options.count("o"))
-        return Fail("catalogue needs -o OUT (.png, .svg or .pdf)");
+        return UsageError("catalogue needs -o OUT (.png, .svg or .pdf)");
     const std::string out = args.Options.at("o");
     if (!HasCatalogueSuffix(out))
-        return Fail("catalogue writes .png, .svg or .pdf, not " + out);
+        return UsageError("catalogue writes .png, .svg or .pdf, not " + out);
     std::string error;
     const auto library = LoadToolLibrary(args.Dir(), error);
     if (!library)

@@ -163,7 +163,7 @@ int CloseCommand(const ToolArgs& args) {
         if (track.Number == number)
             slot = track.Slot;
     if (slot < 0)
-        return Fail("--track needs the number of a track of the design");
+        return UsageError("--track needs the number of a track of the design");
     CloseOptions options;
     options.Tolerance = ToleranceOf(args);
     options.InStockOnly = args.Options.count("in-stock") > 0;

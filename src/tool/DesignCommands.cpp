@@ -53,7 +53,7 @@ int ImportTr2Command(const ToolArgs& args) {
     if (!NeedsOneFile(args, "import-tr2", error))
         return Fail(error);
     if (!args.Options.count("brand"))
-        return Fail("import-tr2 needs --brand NAME");
+        return UsageError("import-tr2 needs --brand NAME");
     auto document = std::make_unique<DesignDocument>();
     document->Library = LoadToolLibrary(args.Dir(), error);
     if (!document->Library)

@@ -39,7 +39,7 @@ int ExportTiles(Workspace& work, const ToolArgs& args, const std::string& out, i
                 TrueScaleStyle style) {
     QPageSize::PageSizeId paper = QPageSize::A4;
     if (args.Options.count("paper") && !PaperFrom(args.Options.at("paper"), paper))
-        return Fail("--paper needs A4, A3, Letter, Legal or Tabloid");
+        return UsageError("--paper needs A4, A3, Letter, Legal or Tabloid");
     TiledJobRequest request;
     request.ScaleDenominator = denominator;
     request.Paper = paper;
@@ -57,25 +57,26 @@ int ExportTiles(Workspace& work, const ToolArgs& args, const std::string& out, i
 int ExportCommand(const ToolArgs& args) {
     const auto application = GuiApplication();
     if (!args.Options.count("o"))
-        return Fail("export needs -o OUT (.svg, .dxf or .pdf)");
+        return UsageError("export needs -o OUT (.svg, .dxf or .pdf)");
     const std::string out = args.Options.at("o");
     if (!HasExportSuffix(out))
-        return Fail("export writes .svg, .dxf or .pdf, not " + out);
+        return UsageError("export writes .svg, .dxf or .pdf, not " + out);
     const int denominator =
         ScaleDenominator(args.Options.count("scale") ? args.Options.at("scale") : "1:1");
     if (denominator == 0)
-        return Fail("--scale needs 1:N with N from 1 to 1000");
+        return UsageError("--scale needs 1:N with N from 1 to 1000");
     if (args.Options.count("tiles") && Extension(out) != "pdf")
-        return Fail("--tiles splits a .pdf over pages");
+        return UsageError("--tiles splits a .pdf over pages");
     // Tiles are printed to build from: the template unless asked otherwise.
     TrueScaleStyle style =
         args.Options.count("tiles") ? TrueScaleStyle::Template : TrueScaleStyle::Screen;
     if (args.Options.count("style") && !StyleFromName(args.Options.at("style"), style))
-        return Fail("--style needs template or screen");
+        return UsageError("--style needs template or screen");
     std::string error;
-    auto work = PaintedDesign(args, "export", error);
+    int failure = 0;
+    auto work = PaintedDesign(args, "export", error, failure);
     if (!work)
-        return Fail(error);
+        return FailWith(failure, error);
     const WorldExtent extent = LayoutExtent(work->Set);
     if (extent.Empty)
         return Fail("nothing to export: the design has no tracks, drawing or room");

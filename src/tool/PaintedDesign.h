@@ -16,9 +16,10 @@ struct Workspace : StandaloneCanvases {
 std::unique_ptr<QGuiApplication> GuiApplication();
 
 // The design painted on the design canvas as the program paints it, with
-// the command's view options (and --room); null with the reason in error.
+// the command's view options (and --room); null with the reason in error
+// and the exit code in failure (a usage error for a bad view option).
 std::unique_ptr<Workspace> PaintedDesign(const ToolArgs& args, const char* command,
-                                         std::string& error);
+                                         std::string& error, int& failure);
 
 // The file name's extension in lower case.
 std::string Extension(const std::string& name);

@@ -19,7 +19,7 @@ int PlaceCommand(const ToolArgs& args) {
     std::string error, message;
     auto panel = std::make_unique<P_PANEL>();
     if (!SetUpPanelOptions(args, *panel, error))
-        return Fail(error);
+        return UsageError(error);
     auto document = LoadToolDesign(args, "place", error, message);
     if (!document)
         return Fail(error);

@@ -43,11 +43,13 @@ std::unique_ptr<QGuiApplication> GuiApplication() {
 // The design painted on the design canvas as the program paints it, with
 // the command's view options; null with the reason in error.
 std::unique_ptr<Workspace> PaintedDesign(const ToolArgs& args, const char* command,
-                                         std::string& error) {
+                                         std::string& error, int& failure) {
     std::string message;
     auto work = std::make_unique<Workspace>();
+    failure = USAGE_ERROR;
     if (!SetUpPanelOptions(args, work->Design, error))
         return nullptr;
+    failure = 1;
     auto document = LoadToolDesign(args, command, error, message);
     if (!document)
         return nullptr;
@@ -75,15 +77,16 @@ std::unique_ptr<Workspace> PaintedDesign(const ToolArgs& args, const char* comma
 int RenderCommand(const ToolArgs& args) {
     const auto application = GuiApplication();
     if (!args.Options.count("o"))
-        return Fail("render needs -o OUT (.png, .gif or .pdf)");
+        return UsageError("render needs -o OUT (.png, .gif or .pdf)");
     const std::string out = args.Options.at("o");
     const std::string ext = Extension(out);
     if (ext != "png" && ext != "gif" && ext != "pdf")
-        return Fail("render writes .png, .gif or .pdf, not " + out);
+        return UsageError("render writes .png, .gif or .pdf, not " + out);
     std::string error;
-    auto work = PaintedDesign(args, "render", error);
+    int failure = 0;
+    auto work = PaintedDesign(args, "render", error, failure);
     if (!work)
-        return Fail(error);
+        return FailWith(failure, error);
     const QImage& pixels = work->Design.WindowImage;
     const bool written = ext == "png"   ? pixels.save(QString::fromLocal8Bit(out.c_str()), "PNG")
                          : ext == "gif" ? SnapshotDesign(work->Design, out)
@@ -94,9 +97,10 @@ int RenderCommand(const ToolArgs& args) {
 int ReportCommand(const ToolArgs& args) {
     const auto application = GuiApplication();
     std::string error;
-    auto work = PaintedDesign(args, "report", error);
+    int failure = 0;
+    auto work = PaintedDesign(args, "report", error, failure);
     if (!work)
-        return Fail(error);
+        return FailWith(failure, error);
     TrackListUnits units;
     units.Metric = !args.Options.count("feet");
     C_VIRELDO& design = work->Design;

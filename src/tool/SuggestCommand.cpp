@@ -21,8 +21,7 @@ constexpr int BAD_INPUT = 2;
 constexpr double LARGEST_BOARD_CM = 100000.0; // a kilometre: no table is larger
 
 int BadInput(const std::string& message) {
-    Fail(message);
-    return BAD_INPUT;
+    return FailWith(BAD_INPUT, message);
 }
 
 bool ParseBoard(const std::string& text, Board& board) {

@@ -22,6 +22,15 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+int UsageError(const std::string& message) {
+    return FailWith(USAGE_ERROR, message);
+}
+
+int FailWith(int code, const std::string& message) {
+    Fail(message);
+    return code;
+}
+
 bool FileReadable(const std::string& path) {
     return TextReader(path).IsOpen();
 }
@@ -68,7 +77,7 @@ int StockCommand(const ToolArgs& args) {
 
 int ImportDefCommand(const ToolArgs& args) {
     if (args.Positional.size() != 1 || !args.Options.count("brand"))
-        return Fail("import-def needs FILE.def and --brand NAME");
+        return UsageError("import-def needs FILE.def and --brand NAME");
     const std::string& file = args.Positional[0];
     if (!FileReadable(file))
         return Fail("cannot read " + file);

@@ -41,7 +41,11 @@ class L_DEFINITIONS;
 // (and the reason in error) when the definitions file cannot be read.
 std::unique_ptr<L_DEFINITIONS> LoadToolLibrary(const std::string& dir, std::string& error);
 
-// Errors shared by the subcommands.
+// Errors shared by the subcommands: Fail for what the work ran into (exit 1),
+// UsageError for a command line the tool cannot follow (exit 2).
+constexpr int USAGE_ERROR = 2;
 int Fail(const std::string& message);
+int UsageError(const std::string& message);
+int FailWith(int code, const std::string& message);
 bool FileReadable(const std::string& path);
 void WriteOut(const std::string& content);

@@ -178,11 +178,23 @@ const Subcommand SUBCOMMANDS[] = {
      "    Reads a room file and writes it back."},
 };
 
-void PrintHelp(std::ostream& out) {
+// DIR's default is where the program itself keeps its definitions: beside a
+// build or portable copy, the user's data folder for an installed one.
+void PrintHelp(std::ostream& out, const std::string& defaultDir) {
     out << "Usage: vireldo-tool SUBCOMMAND [ARGS]\n"
-           "Batch work on Vireldo files. DIR defaults to the folder of vireldo-tool.\n\n";
+           "       vireldo-tool SUBCOMMAND --help | --help | --version\n"
+           "Batch work on Vireldo files. DIR defaults to the folder whose definitions\n"
+           "the program uses: here "
+        << defaultDir << "\nExit code 2: a command line the tool cannot follow.\n\n";
     for (const Subcommand& command : SUBCOMMANDS)
         out << "  " << command.Usage << "\n\n";
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 2; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h"))
+            return true;
+    return false;
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
@@ -221,26 +233,39 @@ std::string UnexpectedArgument(const Subcommand& command, const ToolArgs& args) 
     return std::string();
 }
 
+int RunSubcommand(const Subcommand& command, int argc, char** argv, const std::string& programDir) {
+    if (AsksForHelp(argc, argv)) {
+        std::cout << "Usage: vireldo-tool " << command.Usage << "\n";
+        return 0;
+    }
+    ToolArgs args;
+    args.ProgramDir = programDir;
+    if (!ParseArgs(argc, argv, command, args))
+        return UsageError(std::string("option ") + argv[argc - 1] + " needs a value");
+    if (args.Positional.size() < command.Positional)
+        return UsageError(std::string(command.Name) + " needs a file name");
+    const std::string unexpected = UnexpectedArgument(command, args);
+    if (!unexpected.empty())
+        return UsageError(std::string(command.Name) + " does not take " + unexpected);
+    return command.Run(args);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && (!std::strcmp(argv[1], "--version") || !std::strcmp(argv[1], "-v"))) {
+        std::cout << "vireldo-tool " << VIRELDO_VERSION << "\n";
+        return 0;
+    }
+    const std::string programDir = FindProgramFolders(ExecutableDir(argv[0])).Data;
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-        PrintHelp(argc < 2 ? std::cerr : std::cout);
-        return argc < 2 ? 2 : 0;
+        PrintHelp(argc < 2 ? std::cerr : std::cout, programDir);
+        return argc < 2 ? USAGE_ERROR : 0;
     }
-    for (const Subcommand& command : SUBCOMMANDS) {
-        if (std::strcmp(argv[1], command.Name) != 0)
-            continue;
-        ToolArgs args;
-        args.ProgramDir = FindProgramFolders(ExecutableDir(argv[0])).Data;
-        if (!ParseArgs(argc, argv, command, args))
-            return Fail(std::string("option ") + argv[argc - 1] + " needs a value");
-        const std::string unexpected = UnexpectedArgument(command, args);
-        if (!unexpected.empty())
-            return Fail(std::string(command.Name) + " does not take " + unexpected);
-        return command.Run(args);
-    }
+    for (const Subcommand& command : SUBCOMMANDS)
+        if (!std::strcmp(argv[1], command.Name))
+            return RunSubcommand(command, argc, argv, programDir);
     std::cerr << "vireldo-tool: unknown subcommand " << argv[1] << "\n";
-    PrintHelp(std::cerr);
-    return 2;
+    PrintHelp(std::cerr, programDir);
+    return USAGE_ERROR;
 }
