@@ -1855,5 +1855,11 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Looked in:%1</source>
         <translation>Gesucht in:%1</translation>
     </message>
+    <message>
+        <source>No web browser opens the track list here. It is written to:
+%1</source>
+        <translation>Kein Webbrowser öffnet die Teileliste hier. Sie steht in:
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -1855,5 +1855,11 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Looked in:%1</source>
         <translation>Buscado en:%1</translation>
     </message>
+    <message>
+        <source>No web browser opens the track list here. It is written to:
+%1</source>
+        <translation>Ningún navegador web abre aquí la lista de piezas. Está guardada en:
+%1</translation>
+    </message>
 </context>
 </TS>

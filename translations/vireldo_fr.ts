@@ -1855,5 +1855,11 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Looked in:%1</source>
         <translation>Cherché dans :%1</translation>
     </message>
+    <message>
+        <source>No web browser opens the track list here. It is written to:
+%1</source>
+        <translation>Aucun navigateur web n’ouvre la liste des éléments ici. Elle est enregistrée dans :
+%1</translation>
+    </message>
 </context>
 </TS>

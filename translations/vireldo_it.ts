@@ -1855,5 +1855,11 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Looked in:%1</source>
         <translation>Cercato in:%1</translation>
     </message>
+    <message>
+        <source>No web browser opens the track list here. It is written to:
+%1</source>
+        <translation>Nessun browser web apre qui l’elenco dei pezzi. È salvato in:
+%1</translation>
+    </message>
 </context>
 </TS>

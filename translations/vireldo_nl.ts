@@ -1855,5 +1855,11 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Looked in:%1</source>
         <translation>Gezocht in:%1</translation>
     </message>
+    <message>
+        <source>No web browser opens the track list here. It is written to:
+%1</source>
+        <translation>Geen webbrowser opent de onderdelenlijst hier. Ze staat in:
+%1</translation>
+    </message>
 </context>
 </TS>

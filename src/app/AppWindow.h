@@ -51,8 +51,9 @@ class AppWindow {
     // The Info page shows the track list; its section list as a table that
     // lays out only the rows in view.
     virtual void ShowInfoPage(TrackListPage page) = 0;
-    // The user's web browser opens a local page.
-    virtual void OpenInBrowser(const std::string& fileName) = 0;
+    // The user's web browser opens a local page; false when no program here
+    // opens it.
+    virtual bool OpenInBrowser(const std::string& fileName) = 0;
     // A long job on a worker thread with the window's progress dialog; steps
     // names what it counts ("pages").
     virtual JobResult RunJob(const std::string& title, const std::string& steps,

@@ -127,6 +127,10 @@ void ShowTracklistCommand(A_APPL& appl) {
     if (!SnapshotDesign(appl.Design, folder + SNAPSHOT_FILE))
         ShowAppError(appl,
                      Texts::Fill(Texts::Mark("Cannot write file %1 !"), {folder + SNAPSHOT_FILE}));
-    if (appl.Window)
-        appl.Window->OpenInBrowser(folder + TRACKLIST_FILE);
+    const std::string page = folder + TRACKLIST_FILE;
+    if (appl.Window && !appl.Window->OpenInBrowser(page))
+        ShowAppMessage(appl,
+                       Texts::Fill(Texts::Mark("No web browser opens the track list here. It is "
+                                               "written to:\n%1"),
+                                   {page}));
 }

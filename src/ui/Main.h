@@ -89,7 +89,7 @@ class TMainForm : public QMainWindow, public AppWindow {
     void ShowPanelZoom(CanvasId canvas, float zoom) override;
     void SetPaletteScrollMaximum(int maximum) override;
     void ShowInfoPage(TrackListPage page) override;
-    void OpenInBrowser(const std::string& fileName) override;
+    bool OpenInBrowser(const std::string& fileName) override;
     JobResult RunJob(const std::string& title, const std::string& steps,
                      const std::function<bool(JobProgress&)>& job) override;
     TLayoutCheckDock* LayoutCheck = nullptr;

@@ -88,8 +88,8 @@ JobResult TMainForm::RunJob(const std::string& title, const std::string& steps,
                            QString::fromLatin1(steps.c_str()), job);
 }
 
-void TMainForm::OpenInBrowser(const std::string& fileName) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fileName)));
+bool TMainForm::OpenInBrowser(const std::string& fileName) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fileName)));
 }
 
 void TMainForm::ListenToChanges() {

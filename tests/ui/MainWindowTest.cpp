@@ -16,6 +16,7 @@
 #include "view/ViewMath.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,13 @@
 
 class MainWindowTest : public QObject {
     Q_OBJECT
+
+  public slots:
+    // Stands in for the user's browser.
+    void OpenUrl(const QUrl& url) { OpenedUrls.push_back(url); }
+
+  private:
+    std::vector<QUrl> OpenedUrls;
 
   private slots:
     void startsUntitledAndSavedWithOneEmptyTrack() {
@@ -358,6 +366,26 @@ class MainWindowTest : public QObject {
         f.Trigger("ShowHtmlButton");
         QVERIFY(std::filesystem::exists(f.Appl->ProgramDir + "diy.html"));
         QVERIFY(std::filesystem::exists(f.Appl->ProgramDir + "screen.gif"));
+    }
+
+    // Opened in the browser where there is one; else the message says where
+    // the page is.
+    void tracklistOpensInTheBrowserOrSaysWhereItIs() {
+        MainFixture f;
+        const std::string page = f.Appl->ProgramDir + "diy.html";
+        const size_t messages = f.Dialogs->Messages.size();
+        QDesktopServices::setUrlHandler("file", this, "OpenUrl");
+        OpenedUrls.clear();
+        f.Trigger("ShowHtmlButton");
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(OpenedUrls.size(), size_t(1));
+        QCOMPARE(OpenedUrls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+        QCOMPARE(f.Dialogs->Messages.size(), messages);
+
+        f.Trigger("ShowHtmlButton"); // the offscreen platform opens no address
+        QCOMPARE(f.Dialogs->Messages.size(), messages + 1);
+        QCOMPARE(f.Dialogs->Messages.back(),
+                 "No web browser opens the track list here. It is written to:\n" + page);
     }
 
     void reportsGoToTheUsersFolderWhenTheProgramsIsClosed() {
