@@ -3,6 +3,7 @@
 #include "Appl.h"
 #include "Caption.h"
 #include "DesignCommands.h"
+#include "EndSignals.h"
 #include "Recovery.h"
 #include "ui/Main.h"
 #include "ui/QtDialogs.h"
@@ -96,11 +97,18 @@ int RunWindows(A_APPL& appl, const std::string& commandLine) {
     splash.hide();
     splash.close();
     mainForm.show();
+    // Nothing can be asked at a logout: the unsaved work stays as recovery
+    // copies, and every loop, a dialog's too, ends.
+    EndOnSignals([&appl] {
+        LeaveRecovery(appl);
+        QCoreApplication::exit(0);
+    });
     StartRecovery(appl);
     const bool recovered = OfferRecovery(appl);
-    if (appl.WizardStartup && !withFile && !recovered)
+    if (appl.WizardStartup && !withFile && !recovered && !EndSignalled())
         NewDesignWizardCommand(appl);
-    QApplication::exec();
+    if (!EndSignalled())
+        QApplication::exec();
     StopRecovery(appl);
     return 0;
 }

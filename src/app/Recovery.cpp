@@ -46,6 +46,11 @@ void RecoveryKeeper::RemoveAll() {
     Last.clear();
 }
 
+void RecoveryKeeper::LeaveCopies() {
+    Worker.waitForDone();
+    Store.LeaveCopies();
+}
+
 namespace {
 
 std::string RecoveryFolder(const A_APPL& appl) {
@@ -133,6 +138,15 @@ void StopRecovery(A_APPL& appl) {
         return;
     appl.Recovery->Timer.stop();
     appl.Recovery->RemoveAll();
+    appl.Recovery.reset();
+}
+
+void LeaveRecovery(A_APPL& appl) {
+    if (!appl.Recovery)
+        return;
+    appl.Recovery->Timer.stop();
+    KeepRecoveryCopies(appl);
+    appl.Recovery->LeaveCopies();
     appl.Recovery.reset();
 }
 

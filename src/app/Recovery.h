@@ -28,6 +28,7 @@ class RecoveryKeeper {
     void Keep(const std::string& kind, const std::string& original, std::string content);
     void Flush();
     void RemoveAll();
+    void LeaveCopies();
 
     RecoveryStore Store;
     QTimer Timer;
@@ -48,6 +49,9 @@ void KeepRecoveryCopies(A_APPL& appl);
 void FlushRecoveryCopies(A_APPL& appl);
 // A clean end: every copy of this program goes.
 void StopRecovery(A_APPL& appl);
+// An end without asking (a logout, a shutdown): what is unsaved now is
+// copied and stays for the next start to offer; the lock goes.
+void LeaveRecovery(A_APPL& appl);
 // At the start: lists the copies left by programs that ended without
 // cleaning up and recovers the newest design and room, discards them all or
 // leaves them for later, as the user chooses. True when a design came back.

@@ -107,6 +107,14 @@ void RecoveryStore::RemoveAll() {
         ::unlink(Path(OwnerName + LOCK_SUFFIX).c_str());
 }
 
+void RecoveryStore::LeaveCopies() {
+    if (!Active())
+        return;
+    ::unlink(Path(OwnerName + LOCK_SUFFIX).c_str());
+    ::close(LockFd);
+    LockFd = -1;
+}
+
 std::vector<RecoveryCopy> RecoveryStore::Orphans(const std::string& folder) {
     std::vector<RecoveryCopy> copies;
     std::error_code error;

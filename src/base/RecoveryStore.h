@@ -36,6 +36,9 @@ class RecoveryStore {
     void Remove(const std::string& kind);
     // A clean end: no copy and no lock stays behind.
     void RemoveAll();
+    // An end that could not ask the user (a logout): the copies stay for the
+    // next start, the lock goes so that the next start finds them at once.
+    void LeaveCopies();
 
     // The copies of programs that are no longer running, newest first.
     static std::vector<RecoveryCopy> Orphans(const std::string& folder);

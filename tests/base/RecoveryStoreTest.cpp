@@ -73,6 +73,21 @@ TEST(RecoveryStore, OnlyWholeCopiesAreOfferedNewestFirst) {
     EXPECT_EQ(copies[1].OriginalName, "old.tr3");
 }
 
+// An end that could not ask: its copies are offered while the store object
+// still lives, and it writes no more.
+TEST(RecoveryStore, LeftCopiesAreOfferedAtOnce) {
+    TempDir dir;
+    RecoveryStore store(dir.Dir());
+    ASSERT_TRUE(store.Write("design", "a.tr3", "unsaved", 7));
+    store.LeaveCopies();
+    EXPECT_FALSE(store.Active());
+    EXPECT_FALSE(store.Write("room", "b.rm3", "late", 8));
+    const std::vector<RecoveryCopy> copies = RecoveryStore::Orphans(dir.Dir());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0].File), "unsaved");
+    EXPECT_EQ(FilesIn(dir), 2); // the copy and its note, no lock
+}
+
 TEST(RecoveryStore, WithoutAFolderNothingIsKept) {
     TempDir dir;
     WriteFile(dir.File("file"), "not a folder");

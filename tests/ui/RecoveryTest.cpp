@@ -71,6 +71,30 @@ class RecoveryTest : public QObject {
         StopRecovery(*next.Appl);
     }
 
+    // A logout cannot ask: the change made since the last copy is copied too,
+    // and the lock goes, so that the copy is offered at once.
+    void aLogoutKeepsTheLatestChangeAndNoLock() {
+        MainFixture f;
+        EditAndKeep(f, f.DesignFile("oval.tr3"));
+        T_DESIGN& design = f.Design();
+        design.Tracks[0].InsertCopyAfter(nullptr, T_PART{0, 0, design.Brand->FindCode("S175")});
+        LeaveRecovery(*f.Appl);
+        QVERIFY(!f.Appl->Recovery);
+        QDir folder(QString::fromStdString(f.Appl->RecoveryDir));
+        QCOMPARE(folder.entryList({"*.lock"}, QDir::Files | QDir::Hidden).size(), 0);
+        const std::vector<RecoveryCopy> copies = Orphans(f);
+        QCOMPARE(copies.size(), size_t(1));
+        MainFixture next;
+        next.Appl->RecoveryDir = f.Appl->RecoveryDir;
+        StartRecovery(*next.Appl);
+        next.Dialogs->RecoveryAnswers = {RecoveryChoice::Recover};
+        QVERIFY(OfferRecovery(*next.Appl));
+        QCOMPARE(next.Design().Tracks[0].PartCount, 4);
+        StopRecovery(*next.Appl);
+        StopRecovery(*f.Appl); // nothing left to stop
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
     void aCrashedRoomComesBack() {
         MainFixture crashed;
         StartRecovery(*crashed.Appl);

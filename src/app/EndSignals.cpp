@@ -1,0 +1,44 @@
+#include "EndSignals.h"
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A signal handler may only write: the byte wakes the window's loop.
+int WakePipe[2] = {-1, -1};
+bool Signalled = false;
+
+void WakeOnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(WakePipe[1], &byte, 1);
+}
+
+} // namespace
+
+void EndOnSignals(std::function<void()> end) {
+    if (WakePipe[0] >= 0 || ::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(WakePipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, [end = std::move(end)] {
+        char byte;
+        while (::read(WakePipe[0], &byte, 1) > 0) {
+        }
+        if (Signalled)
+            return;
+        Signalled = true;
+        end();
+    });
+    struct sigaction action = {};
+    action.sa_handler = WakeOnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}
+
+bool EndSignalled() {
+    return Signalled;
+}
