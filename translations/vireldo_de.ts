@@ -1861,5 +1861,25 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <translation>Kein Webbrowser öffnet die Teileliste hier. Sie steht in:
 %1</translation>
     </message>
+    <message>
+        <source>Track %1 lane %2: lap %3</source>
+        <translation>Strecke %1 Spur %2: Runde %3</translation>
+    </message>
+    <message>
+        <source>, last %1 s</source>
+        <translation>, letzte %1 s</translation>
+    </message>
+    <message>
+        <source>row %1 of %2, column %3 of %4, %5</source>
+        <translation>Zeile %1 von %2, Spalte %3 von %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages of %3 at 1:%4</source>
+        <translation>%1: %2 Seiten %3 im Maßstab 1:%4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anlage</translation>
+    </message>
 </context>
 </TS>

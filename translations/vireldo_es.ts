@@ -1861,5 +1861,25 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <translation>Ningún navegador web abre aquí la lista de piezas. Está guardada en:
 %1</translation>
     </message>
+    <message>
+        <source>Track %1 lane %2: lap %3</source>
+        <translation>Pista %1 carril %2: vuelta %3</translation>
+    </message>
+    <message>
+        <source>, last %1 s</source>
+        <translation>, última %1 s</translation>
+    </message>
+    <message>
+        <source>row %1 of %2, column %3 of %4, %5</source>
+        <translation>fila %1 de %2, columna %3 de %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages of %3 at 1:%4</source>
+        <translation>%1: %2 páginas %3 a escala 1:%4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Circuito</translation>
+    </message>
 </context>
 </TS>

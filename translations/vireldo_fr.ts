@@ -1861,5 +1861,25 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <translation>Aucun navigateur web n’ouvre la liste des éléments ici. Elle est enregistrée dans :
 %1</translation>
     </message>
+    <message>
+        <source>Track %1 lane %2: lap %3</source>
+        <translation>Piste %1 voie %2 : tour %3</translation>
+    </message>
+    <message>
+        <source>, last %1 s</source>
+        <translation>, dernier %1 s</translation>
+    </message>
+    <message>
+        <source>row %1 of %2, column %3 of %4, %5</source>
+        <translation>ligne %1 sur %2, colonne %3 sur %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages of %3 at 1:%4</source>
+        <translation>%1 : %2 pages %3 à l’échelle 1:%4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Circuit</translation>
+    </message>
 </context>
 </TS>

@@ -1861,5 +1861,25 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <translation>Nessun browser web apre qui l’elenco dei pezzi. È salvato in:
 %1</translation>
     </message>
+    <message>
+        <source>Track %1 lane %2: lap %3</source>
+        <translation>Pista %1 corsia %2: giro %3</translation>
+    </message>
+    <message>
+        <source>, last %1 s</source>
+        <translation>, ultimo %1 s</translation>
+    </message>
+    <message>
+        <source>row %1 of %2, column %3 of %4, %5</source>
+        <translation>riga %1 di %2, colonna %3 di %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages of %3 at 1:%4</source>
+        <translation>%1: %2 pagine %3 in scala 1:%4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Circuito</translation>
+    </message>
 </context>
 </TS>

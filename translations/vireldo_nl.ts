@@ -1397,7 +1397,7 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     </message>
     <message>
         <source>Track %1, car %2</source>
-        <translation>Baan %1, auto %2</translation>
+        <translation>Circuit %1, auto %2</translation>
     </message>
     <message>
         <source>No closed track</source>
@@ -1860,6 +1860,26 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
 %1</source>
         <translation>Geen webbrowser opent de onderdelenlijst hier. Ze staat in:
 %1</translation>
+    </message>
+    <message>
+        <source>Track %1 lane %2: lap %3</source>
+        <translation>Circuit %1 baan %2: ronde %3</translation>
+    </message>
+    <message>
+        <source>, last %1 s</source>
+        <translation>, laatste %1 s</translation>
+    </message>
+    <message>
+        <source>row %1 of %2, column %3 of %4, %5</source>
+        <translation>rij %1 van %2, kolom %3 van %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages of %3 at 1:%4</source>
+        <translation>%1: %2 pagina’s %3 op schaal 1:%4</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Circuit</translation>
     </message>
 </context>
 </TS>

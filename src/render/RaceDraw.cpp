@@ -1,5 +1,8 @@
 #include "RaceDraw.h"
 
+#include "base/TextValues.h"
+#include "i18n/LocalNumber.h"
+#include "i18n/Translate.h"
 #include "toolkit/Colors.h"
 
 #include <QFontMetrics>
@@ -44,6 +47,16 @@ void CarColours(const T_PLACEMENT& drawn, const T_TRACK& track, QColor colours[2
     }
 }
 
+QString BoardLine(const RaceCar& car, const CarState& state) {
+    QString line = Texts::tr("Track %1 lane %2: lap %3")
+                       .arg(car.TrackNumber)
+                       .arg(car.Lane + 1)
+                       .arg(state.Laps + 1);
+    if (state.Laps > 0)
+        line += Texts::tr(", last %1 s").arg(Texts::ShownNumber(FormatFixed(state.LastLap, 3)));
+    return line;
+}
+
 RaceScene SceneOf(const Race& race, const std::vector<QColor>& colours,
                   const CanvasMapping& mapping) {
     RaceScene scene;
@@ -54,13 +67,7 @@ RaceScene SceneOf(const Race& race, const std::vector<QColor>& colours,
         const QPointF at(mapping.OriginX + state.Spot.X * mapping.Zoom,
                          mapping.OriginY + state.Spot.Y * mapping.Zoom);
         scene.Cars.push_back({at, state.Spot.Heading, i < colours.size() ? colours[i] : Qt::red});
-        QString line = QString("Track %1 lane %2: lap %3")
-                           .arg(cars[i].TrackNumber)
-                           .arg(cars[i].Lane + 1)
-                           .arg(state.Laps + 1);
-        if (state.Laps > 0)
-            line += QString(", last %1 s").arg(state.LastLap, 0, 'f', 3);
-        scene.Board << line;
+        scene.Board << BoardLine(cars[i], state);
     }
     return scene;
 }

@@ -37,6 +37,8 @@ struct CanvasMapping {
 // green where every lane is drawn alike (lanes not coloured).
 void CarColours(const T_PLACEMENT& drawn, const T_TRACK& track, QColor colours[2]);
 
+// A car's line on the board, in the window's language.
+QString BoardLine(const RaceCar& car, const CarState& state);
 // The cars of the race at its present time, coloured by colours (two per entrant's track).
 RaceScene SceneOf(const Race& race, const std::vector<QColor>& colours,
                   const CanvasMapping& mapping);

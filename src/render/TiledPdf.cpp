@@ -1,6 +1,7 @@
 #include "TiledPdf.h"
 
 #include "FreehandRender.h"
+#include "i18n/Translate.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -145,7 +146,7 @@ void TileLabels(QPainter& painter, const TiledJob& job, int column, int row) {
     Label(painter, {m + Units(TILE_OVERLAP_MM + 3), m + Units(TILE_OVERLAP_MM + 12)},
           TileName(column, row), 24, true);
     Label(painter, {m + Units(TILE_OVERLAP_MM + 3), m + Units(TILE_OVERLAP_MM + 18)},
-          QStringLiteral("row %1 of %2, column %3 of %4, %5")
+          Texts::tr("row %1 of %2, column %3 of %4, %5")
               .arg(RowName(row), RowName(job.Tiles.Rows - 1))
               .arg(column + 1)
               .arg(job.Tiles.Columns)
@@ -307,7 +308,7 @@ void TiledDocument::PaintPage(QPainter& painter, int page, const JobProgress* ca
                        Denominator, *this};
     if (page == 0) {
         OverviewPage(painter, job,
-                     QStringLiteral("%1: %2 pages of %3 at 1:%4")
+                     Texts::tr("%1: %2 pages of %3 at 1:%4")
                          .arg(Title)
                          .arg(Printed.size())
                          .arg(QPageSize(Paper).name())

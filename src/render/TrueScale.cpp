@@ -5,6 +5,7 @@
 #include "DxfExport.h"
 #include "FreehandRender.h"
 #include "TemplateSvg.h"
+#include "i18n/Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ WorldExtent LayoutExtent(CanvasSet& canvases) {
 
 QString DesignTitle(CanvasSet& canvases) {
     const std::string& name = canvases.Design.Design.FileName;
-    return name.empty() ? QStringLiteral("Layout")
+    return name.empty() ? Texts::tr("Layout")
                         : QFileInfo(QString::fromLocal8Bit(name.c_str())).fileName();
 }
 

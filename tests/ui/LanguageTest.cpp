@@ -1,6 +1,7 @@
 #include "i18n/Language.h"
 #include "MainFixture.h"
 #include "app/CommandLine.h"
+#include "app/DesignCommands.h"
 #include "app/Settings.h"
 #include "app/ViewCommands.h"
 #include "edit/LayoutCheckCommands.h"
@@ -8,6 +9,9 @@
 #include "editors/Defeditorpart.h"
 #include "editors/Stockedit.h"
 #include "i18n/Translate.h"
+#include "render/RaceDraw.h"
+#include "render/Repaint.h"
+#include "render/TiledPdf.h"
 #include "report/SectionList.h"
 #include "ui/About.h"
 #include "ui/Asktext.h"
@@ -26,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -229,6 +234,42 @@ class LanguageTest : public QObject {
                                                                     "[0-9]+,[0-9]{2} Grad"))),
                  qPrintable(line));
         QVERIFY2(line.contains(", Spur 2 "), qPrintable(line));
+    }
+
+    // What the race board and printed tiles say is in the language too.
+    void theRaceBoardAndThePrintedTilesSpeakTheLanguage() {
+        RaceCar car;
+        car.TrackNumber = 2;
+        car.Lane = 1;
+        CarState state;
+        state.Laps = 3;
+        state.LastLap = 4.1234;
+        QCOMPARE(BoardLine(car, state), QString("Track 2 lane 2: lap 4, last 4.123 s"));
+        Speaking german("de");
+        QCOMPARE(BoardLine(car, state), QString("Strecke 2 Spur 2: Runde 4, letzte 4,123 s"));
+        state.Laps = 0;
+        QCOMPARE(BoardLine(car, state), QString("Strecke 2 Spur 2: Runde 1"));
+
+        MainFixture f;
+        OpenDesign(*f.Appl, f.DesignFile("long.tr3", 8));
+        const auto layout = CopyCanvases(f.Appl->Canvases);
+        TiledJobRequest request;
+        const std::string file = f.Dir.File("tiles.pdf");
+        QVERIFY(ExportTiledPdf(layout->Set, file, request));
+        auto pageText = [&](int page) {
+            QProcess reader;
+            reader.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page),
+                                       QString::fromStdString(file), "-"});
+            reader.waitForFinished();
+            return QString::fromUtf8(reader.readAllStandardOutput());
+        };
+        const QString overview = pageText(1), tile = pageText(2);
+        QVERIFY2(overview.contains(QString("long.tr3: %1 Seiten A4 im Ma%2stab 1:1")
+                                       .arg(request.Pages - 1)
+                                       .arg(QChar(0xDF))),
+                 qPrintable(overview));
+        QVERIFY2(tile.contains(QRegularExpression("Zeile A von [A-Z]+, Spalte 1 von [0-9]+, 1:1")),
+                 qPrintable(tile));
     }
 
     // The Info page shows its headings in the language; the file beside it
