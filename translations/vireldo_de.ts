@@ -713,7 +713,7 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
     </message>
     <message>
         <source>Close Loop...</source>
-        <translation>Runde schließen...</translation>
+        <translation>Strecke schließen...</translation>
     </message>
     <message>
         <source>Propose parts that close the selected open track</source>
@@ -877,11 +877,11 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
     </message>
     <message>
         <source>Layout Check: open loops, overlaps, lane lengths, parts to buy</source>
-        <translation>Streckenprüfung: offene Runden, Überlappungen, Spurlängen, zu kaufende Teile</translation>
+        <translation>Streckenprüfung: offene Strecken, Überlappungen, Spurlängen, zu kaufende Teile</translation>
     </message>
     <message>
         <source>&amp;Close Loop...</source>
-        <translation>Runde &amp;schließen...</translation>
+        <translation>Strecke &amp;schließen...</translation>
     </message>
     <message>
         <source>Center and &amp;Zoom</source>
@@ -1445,7 +1445,7 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
     </message>
     <message>
         <source>Allow a &amp;crossing (figure-eight)</source>
-        <translation>&amp;Kreuzung erlauben (Achterbahn)</translation>
+        <translation>&amp;Kreuzung erlauben (Acht)</translation>
     </message>
     <message>
         <source>Allow &amp;bridges</source>
@@ -1673,7 +1673,7 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
     </message>
     <message>
         <source>Close Loop</source>
-        <translation>Runde schließen</translation>
+        <translation>Strecke schließen</translation>
     </message>
     <message>
         <source>%1 - %2 - Free: %3</source>

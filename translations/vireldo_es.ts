@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Track Definition Type:</source>
-        <translation>Tipo de definición de pista:</translation>
+        <translation>Sistema de pistas:</translation>
     </message>
     <message>
         <source>New</source>
@@ -1465,7 +1465,7 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>Se&amp;milla:</translation>
+        <translation>&amp;Valor inicial:</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Nothing to export: the design has no tracks, drawing or room.</source>
-        <translation>Rien à exporter : le plan n&apos;a ni piste, ni dessin, ni pièce.</translation>
+        <translation>Rien à exporter : le plan n&apos;a ni piste, ni dessin, ni salle.</translation>
     </message>
     <message>
         <source>Please set current tab panel to &apos;Design&apos; to use this function!</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Track Definition Type:</source>
-        <translation>Type de définition de piste :</translation>
+        <translation>Système de piste :</translation>
     </message>
     <message>
         <source>New</source>
@@ -713,7 +713,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Close Loop...</source>
-        <translation>Fermer la boucle...</translation>
+        <translation>Fermer le circuit...</translation>
     </message>
     <message>
         <source>Propose parts that close the selected open track</source>
@@ -733,7 +733,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Nothing to print: the design has no tracks, drawing or room.</source>
-        <translation>Rien à imprimer : le plan n&apos;a ni piste, ni dessin, ni pièce.</translation>
+        <translation>Rien à imprimer : le plan n&apos;a ni piste, ni dessin, ni salle.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -745,7 +745,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>&amp;Room</source>
-        <translation>&amp;Pièce</translation>
+        <translation>&amp;Salle</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -757,11 +757,11 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>&amp;New room wizard</source>
-        <translation>Assistant &amp;nouvelle pièce</translation>
+        <translation>Assistant &amp;nouvelle salle</translation>
     </message>
     <message>
         <source>&amp;Open room...</source>
-        <translation>&amp;Ouvrir une pièce...</translation>
+        <translation>&amp;Ouvrir une salle...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -881,7 +881,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>&amp;Close Loop...</source>
-        <translation>&amp;Fermer la boucle...</translation>
+        <translation>&amp;Fermer le circuit...</translation>
     </message>
     <message>
         <source>Center and &amp;Zoom</source>
@@ -945,7 +945,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Room</source>
-        <translation>Pièce</translation>
+        <translation>Salle</translation>
     </message>
     <message>
         <source>Drag &amp;&amp; Drop or</source>
@@ -1217,31 +1217,31 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Room Grid Spacings</source>
-        <translation>Pas de grille de la pièce</translation>
+        <translation>Pas de grille de la salle</translation>
     </message>
     <message>
         <source> Room:</source>
-        <translation> Pièce :</translation>
+        <translation> Salle :</translation>
     </message>
     <message>
         <source>Room File Toolbar</source>
-        <translation>Barre Fichier de la pièce</translation>
+        <translation>Barre Fichier de la salle</translation>
     </message>
     <message>
         <source>New Room</source>
-        <translation>Nouvelle pièce</translation>
+        <translation>Nouvelle salle</translation>
     </message>
     <message>
         <source>Open Room</source>
-        <translation>Ouvrir une pièce</translation>
+        <translation>Ouvrir une salle</translation>
     </message>
     <message>
         <source>Save Room</source>
-        <translation>Enregistrer la pièce</translation>
+        <translation>Enregistrer la salle</translation>
     </message>
     <message>
         <source>Room Zoom Toolbar</source>
-        <translation>Barre de zoom de la pièce</translation>
+        <translation>Barre de zoom de la salle</translation>
     </message>
     <message>
         <source>Ask Brand Code</source>
@@ -1357,11 +1357,11 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>New Room Wizard</source>
-        <translation>Assistant nouvelle pièce</translation>
+        <translation>Assistant nouvelle salle</translation>
     </message>
     <message>
         <source>Room Shape</source>
-        <translation>Forme de la pièce</translation>
+        <translation>Forme de la salle</translation>
     </message>
     <message>
         <source>Rectangle </source>
@@ -1425,7 +1425,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>The &amp;room</source>
-        <translation>La &amp;pièce</translation>
+        <translation>La &amp;salle</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
@@ -1465,7 +1465,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>&amp;Graine :</translation>
+        <translation>&amp;Valeur de départ :</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>
@@ -1553,7 +1553,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>The room has no closed outline: draw one with the room wizard first.</source>
-        <translation>La pièce n&apos;a pas de contour fermé : dessinez-en un d&apos;abord avec l&apos;assistant de pièce.</translation>
+        <translation>La salle n&apos;a pas de contour fermé : dessinez-en un d&apos;abord avec l&apos;assistant de salle.</translation>
     </message>
     <message>
         <source>Vireldo did not end properly last time. It kept these unsaved changes:</source>
@@ -1565,7 +1565,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Recover brings back the newest design and room; Discard deletes the copies; Later asks again at the next start.</source>
-        <translation>Récupérer rétablit le plan et la pièce les plus récents ; Abandonner supprime les copies ; Plus tard redemande au prochain démarrage.</translation>
+        <translation>Récupérer rétablit le plan et la salle les plus récents ; Abandonner supprime les copies ; Plus tard redemande au prochain démarrage.</translation>
     </message>
     <message>
         <source>Cannot write the track list: neither %1 nor the user&apos;s data folder can be written !</source>
@@ -1573,19 +1573,19 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Room Template|*.rm3|All Files|*.*</source>
-        <translation>Modèle de pièce|*.rm3|Tous les fichiers|*.*</translation>
+        <translation>Modèle de salle|*.rm3|Tous les fichiers|*.*</translation>
     </message>
     <message>
         <source>Save Room Template</source>
-        <translation>Enregistrer le modèle de pièce</translation>
+        <translation>Enregistrer le modèle de salle</translation>
     </message>
     <message>
         <source>Room changed - Do you want to save room %1 ?</source>
-        <translation>Pièce modifiée - Voulez-vous enregistrer la pièce %1 ?</translation>
+        <translation>Salle modifiée - Voulez-vous enregistrer la salle %1 ?</translation>
     </message>
     <message>
         <source>Open Room Template</source>
-        <translation>Ouvrir un modèle de pièce</translation>
+        <translation>Ouvrir un modèle de salle</translation>
     </message>
     <message>
         <source>Cannot load track definition file &apos;%1&apos; ! </source>
@@ -1673,7 +1673,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Close Loop</source>
-        <translation>Fermer la boucle</translation>
+        <translation>Fermer le circuit</translation>
     </message>
     <message>
         <source>%1 - %2 - Free: %3</source>

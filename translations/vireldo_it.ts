@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Track Definition Type:</source>
-        <translation>Tipo di definizione di pista:</translation>
+        <translation>Sistema di piste:</translation>
     </message>
     <message>
         <source>New</source>
@@ -1465,7 +1465,7 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     </message>
     <message>
         <source>S&amp;eed:</source>
-        <translation>S&amp;eme:</translation>
+        <translation>Valore &amp;iniziale:</translation>
     </message>
     <message>
         <source>&amp;Time limit:</source>

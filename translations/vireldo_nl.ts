@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Track Definition Type:</source>
-        <translation>Type baandefinitie:</translation>
+        <translation>Baansysteem:</translation>
     </message>
     <message>
         <source>New</source>
@@ -713,7 +713,7 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     </message>
     <message>
         <source>Close Loop...</source>
-        <translation>Lus sluiten...</translation>
+        <translation>Circuit sluiten...</translation>
     </message>
     <message>
         <source>Propose parts that close the selected open track</source>
@@ -881,7 +881,7 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     </message>
     <message>
         <source>&amp;Close Loop...</source>
-        <translation>Lus &amp;sluiten...</translation>
+        <translation>Circuit &amp;sluiten...</translation>
     </message>
     <message>
         <source>Center and &amp;Zoom</source>
@@ -1653,7 +1653,7 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     </message>
     <message>
         <source>Track %1: %2, lane 2 %3 cm (%4 %)%5</source>
-        <translation>Baan %1: %2, baan 2 %3 cm (%4 %)%5</translation>
+        <translation>Circuit %1: %2, baan 2 %3 cm (%4 %)%5</translation>
     </message>
     <message>
         <source>Tracks %1 and %2 nearly meet (%3 mm): Join Track</source>
@@ -1673,7 +1673,7 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     </message>
     <message>
         <source>Close Loop</source>
-        <translation>Lus sluiten</translation>
+        <translation>Circuit sluiten</translation>
     </message>
     <message>
         <source>%1 - %2 - Free: %3</source>

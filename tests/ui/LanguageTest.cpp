@@ -138,6 +138,37 @@ class LanguageTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Words as racers use them: a figure-eight is no roller coaster, the
+    // room is no track piece, a seed is no plant's.
+    void racingTermsAreTheRacersOwn_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("de eight") << "de"
+                                  << "Allow a &crossing (figure-eight)"
+                                  << "&Kreuzung erlauben (Acht)";
+        QTest::newRow("de close") << "de"
+                                  << "Close Loop" << QString::fromUtf8("Strecke schließen");
+        QTest::newRow("fr room") << "fr"
+                                 << "Room"
+                                 << "Salle";
+        QTest::newRow("fr room file") << "fr"
+                                      << "Open Room"
+                                      << "Ouvrir une salle";
+        QTest::newRow("fr system")
+            << "fr"
+            << "Track Definition Type:" << QString::fromUtf8("Système de piste :");
+        QTest::newRow("fr seed") << "fr"
+                                 << "S&eed:" << QString::fromUtf8("&Valeur de départ :");
+    }
+    void racingTermsAreTheRacersOwn() {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        Speaking speaking(qPrintable(language));
+        QCOMPARE(Texts::tr(key.toUtf8().constData()), expected);
+    }
+
     void theCommandLineNamesTheLanguageBeforeTheDesign_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("language");
