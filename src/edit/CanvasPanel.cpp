@@ -54,15 +54,21 @@ void TCanvasPanel::paintEvent(QPaintEvent* event) {
 
 void TCanvasPanel::resizeEvent(QResizeEvent* event) {
     // A panel opening or closing beside the canvas (the Layout Check dock)
-    // moves only its right edge: the drawing stays where it is on screen.
+    // moves its right edge, a row of toolbars wrapping above it its top
+    // edge: the drawing stays where it is on screen. Anything else keeps
+    // the drawing's centre.
     const QPoint leftTop = mapTo(window(), QPoint(0, 0));
     const QSize old = event->oldSize();
-    const bool rightEdgeOnly = isVisible() && old.isValid() && leftTop == LastLeftTop &&
-                               old.height() == event->size().height();
-    const int centreBefore = PanelRef.CentreX;
+    const bool insideChange = isVisible() && old.isValid() && leftTop.x() == LastLeftTop.x() &&
+                              leftTop.y() + height() == LastLeftTop.y() + old.height();
+    const int centreXBefore = PanelRef.CentreX, centreYBefore = PanelRef.CentreY;
     PanelRef.SetSize(event->size().width(), event->size().height(), devicePixelRatioF());
-    if (rightEdgeOnly)
-        PanelRef.Offset.X -= static_cast<float>(PanelRef.CentreX - centreBefore);
+    if (insideChange) {
+        PanelRef.Offset.X +=
+            static_cast<float>(centreXBefore - PanelRef.CentreX + LastLeftTop.x() - leftTop.x());
+        PanelRef.Offset.Y +=
+            static_cast<float>(centreYBefore - PanelRef.CentreY + LastLeftTop.y() - leftTop.y());
+    }
     LastLeftTop = leftTop;
     if (Resized)
         Resized();

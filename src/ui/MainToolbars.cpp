@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "Icons.h"
+#include "ToolbarRows.h"
 #include "app/Appl.h"
 #include "app/DesignCommands.h"
 #include "app/History.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int ZOOM_FIELD_WIDTH = 70;
 constexpr int GRID_FIELD_WIDTH = 60;
-constexpr int SLIDER_WIDTH = 160;
+constexpr int SLIDER_WIDTH = 140; // the design toolbars fit one row at the start size
 
 } // namespace
 
@@ -145,6 +146,7 @@ void TMainForm::BuildDesignToolbars(QMainWindow* page) {
             &QAction::triggered, this,
             [this] { ZoomFactor->setText(Texts::ShownNumber(CentreAndZoomCommand(ApplRef))); });
     AddZoomControls(zoom, ApplRef.Design, ZoomFactor, ZoomBar, "ZoomFactor", "ZoomBar");
+    WrapTopToolbars(page);
 }
 
 void TMainForm::BuildTrackToolbar(QMainWindow* trackPanel) {
@@ -336,4 +338,5 @@ void TMainForm::BuildRoomToolbars(QMainWindow* page) {
             FitRoomView);
     AddZoomControls(zoom, ApplRef.Room, RoomZoomFactor, RoomZoomBar, "RoomZoomFactor",
                     "RoomZoomBar");
+    WrapTopToolbars(page);
 }

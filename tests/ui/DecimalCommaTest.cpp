@@ -1,4 +1,5 @@
 #include "MainFixture.h"
+#include "app/DesignCommands.h"
 #include "base/TextValues.h"
 #include "base/UiText.h"
 #include "defs/DefinitionsFile.h"
@@ -15,10 +16,15 @@
 #include "ui/Roomwizard.h"
 #include "view/ViewMath.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QtTest>
 #include <clocale>
 
@@ -190,6 +196,44 @@ class DecimalCommaTest : public QObject {
         QVERIFY2(position.contains("1,0000") && position.contains(';'), qPrintable(position));
         QVERIFY2(Texts::Message(texts.Distance).contains("1,0000 m"),
                  qPrintable(Texts::Message(texts.Distance)));
+    }
+
+    // Every number the window shows at once takes the one separator: the
+    // fields, the toolbars, the status bar, the Layout Check and Info page.
+    void theWholeWindowShowsOneSeparator() {
+        MainFixture f;
+        OpenDesign(*f.Appl, std::string(VIRELDO_FIXTURES) + "oval.tr3");
+        f.Form->show();
+        f.Trigger("LayoutCheckMenu");
+        f.Form->MainTab->setCurrentIndex(1);
+        QApplication::processEvents();
+        static const QRegularExpression pointed("[0-9]\\.[0-9]");
+        QStringList shown;
+        for (QWidget* widget : f.Form->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(f.Form.get()))
+                continue;
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                shown << label->text();
+            else if (auto* box = qobject_cast<QLineEdit*>(widget))
+                shown << box->text();
+            else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+                shown << spin->text();
+            else if (auto* text = qobject_cast<QTextEdit*>(widget))
+                shown << text->toPlainText();
+            else if (auto* list = qobject_cast<QListWidget*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    shown << list->item(i)->text();
+        }
+        for (int panel = STATUS_MODE; panel <= STATUS_HINT; ++panel)
+            shown << f.Status(panel);
+        QVERIFY(shown.join(' ').contains(QRegularExpression("[0-9],[0-9]")));
+        // The parts' descriptions are the definitions' own words.
+        const L_BRAND& brand = *f.Design().Brand;
+        for (QString text : shown) {
+            for (int i = 0; i < brand.PartCount; ++i)
+                text.remove(QString::fromLatin1(brand.Parts[i].Description.c_str()));
+            QVERIFY2(!text.contains(pointed), qPrintable(text));
+        }
     }
 
     void roomWizardReadsCommas() {

@@ -25,6 +25,7 @@
 #include "ui/SuggestDialog.h"
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -353,6 +355,27 @@ class LanguageTest : public QObject {
         f.Trigger("InsertTrackButton");
         QCOMPARE(f.Status(STATUS_MODE), QString("Insertar pista"));
         f.Trigger("SaveAsGIF"); // refused on another page: the message in Spanish
+    }
+
+    // The zoom field stays on its toolbar, not in the overflow behind its
+    // arrow, with the longest toolbar captions and the Layout Check open.
+    void theZoomFieldStaysInViewWithTheLayoutCheckOpen() {
+        for (const char* code : {"en", "de", "fr", "es", "it", "nl"}) {
+            Speaking speaking(code);
+            MainFixture f;
+            f.Form->resize(1180, 740); // the start size, beyond the test screen
+            f.Form->show();
+            f.Trigger("LayoutCheckMenu");
+            QApplication::processEvents();
+            QVERIFY2(f.Form->ZoomFactor->isVisible(), code);
+            QVERIFY2(f.Form->ZoomBar->isVisible(), code);
+            QVERIFY2(f.Form->RaceSpeed->isVisible(), code);
+            // A row comes back when the room does: in English all fit one.
+            f.Trigger("LayoutCheckMenu");
+            auto* zoom = f.Form->findChild<QToolBar*>("ZoomToolbar");
+            auto* file = f.Form->findChild<QToolBar*>("FileToolbar");
+            QTRY_VERIFY2((zoom->y() == file->y()) == (std::string(code) == "en"), code);
+        }
     }
 
     // Options > Language keeps the choice for the next start and says so.
