@@ -28,7 +28,11 @@ class ScriptedDialogs : public AppDialogs {
         Messages.push_back(text);
         Kinds.push_back(kind);
     }
-    DialogAnswer YesNo(const std::string& text) override { return Answer(text); }
+    std::vector<std::string> YesNoCaptions;
+    DialogAnswer YesNo(const std::string& text, const std::string& caption) override {
+        YesNoCaptions.push_back(caption);
+        return Answer(text);
+    }
     DialogAnswer YesNoCancel(const std::string& text) override { return Answer(text); }
     std::deque<RecoveryChoice> RecoveryAnswers; // Later when empty
     RecoveryChoice AskRecovery(const std::string& text) override {

@@ -1881,5 +1881,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Layout</source>
         <translation>Anlage</translation>
     </message>
+    <message>
+        <source> Sure?</source>
+        <translation> Sicher?</translation>
+    </message>
 </context>
 </TS>

@@ -1881,5 +1881,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Layout</source>
         <translation>Circuito</translation>
     </message>
+    <message>
+        <source> Sure?</source>
+        <translation> ¿Seguro?</translation>
+    </message>
 </context>
 </TS>

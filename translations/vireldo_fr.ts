@@ -1881,5 +1881,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Layout</source>
         <translation>Circuit</translation>
     </message>
+    <message>
+        <source> Sure?</source>
+        <translation> Sûr ?</translation>
+    </message>
 </context>
 </TS>

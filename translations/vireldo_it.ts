@@ -1881,5 +1881,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Layout</source>
         <translation>Circuito</translation>
     </message>
+    <message>
+        <source> Sure?</source>
+        <translation> Sicuro?</translation>
+    </message>
 </context>
 </TS>

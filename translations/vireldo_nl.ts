@@ -1881,5 +1881,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Layout</source>
         <translation>Circuit</translation>
     </message>
+    <message>
+        <source> Sure?</source>
+        <translation> Zeker?</translation>
+    </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@ class HurriedDialogs : public AppDialogs {
     explicit HurriedDialogs(std::string folder) : Folder(std::move(folder)) {}
     int Lanes = 2;
     void Message(const std::string&, MessageKind) override {}
-    DialogAnswer YesNo(const std::string&) override { return DialogAnswer::No; }
+    DialogAnswer YesNo(const std::string&, const std::string&) override { return DialogAnswer::No; }
     DialogAnswer YesNoCancel(const std::string&) override { return DialogAnswer::No; }
     RecoveryChoice AskRecovery(const std::string&) override { return RecoveryChoice::Later; }
     std::string OpenFile(const FileDialogRequest&) override { return Folder + "saved.tr3"; }

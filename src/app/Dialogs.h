@@ -15,7 +15,11 @@ enum class DialogAnswer { Yes, No, Cancel, Ok };
 enum class RecoveryChoice { Recover, Discard, Later };
 
 // The icon of a message: a failure shows as an error, a refusal as a warning.
-enum class MessageKind { Information, Warning, Error };
+// A notice ("Copied!") is a plain box captioned with the application's title.
+enum class MessageKind { Information, Warning, Error, Notice };
+
+// The caption of every other box and of most questions.
+inline const char* const DIALOG_CAPTION = "Vireldo";
 
 // What a file dialog shows: title, filter ("Name|*.ext|All Files|*.*"),
 // default extension and start folder.
@@ -41,12 +45,12 @@ struct NewDesignAnswer {
 };
 
 // Every message box and dialog of the program goes through this, so that
-// tests can answer them without a modal window. Captions are always "Vireldo".
+// tests can answer them without a modal window.
 class AppDialogs {
   public:
     virtual ~AppDialogs() = default;
     virtual void Message(const std::string& text, MessageKind kind) = 0;
-    virtual DialogAnswer YesNo(const std::string& text) = 0;
+    virtual DialogAnswer YesNo(const std::string& text, const std::string& caption) = 0;
     virtual DialogAnswer YesNoCancel(const std::string& text) = 0;
     // Recover, Discard or Later, for the copies the text lists.
     virtual RecoveryChoice AskRecovery(const std::string& text) = 0;

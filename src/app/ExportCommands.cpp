@@ -39,7 +39,7 @@ void ExportAsTiles(A_APPL& appl, const std::string& target, TrueScaleStyle style
         Texts::Mark("A PDF page of %1 x %2 mm is larger than PDF readers open (200 inches). Write "
                     "the layout on A4 pages to tape together instead?"),
         {Texts::Number(page.width(), 0), Texts::Number(page.height(), 0)});
-    if (appl.Dialogs().YesNo(question) != DialogAnswer::Yes)
+    if (appl.Dialogs().YesNo(question, DIALOG_CAPTION) != DialogAnswer::Yes)
         return;
     Export(appl, target, [&](CanvasSet& canvases, JobProgress& progress) {
         TiledJobRequest request;

@@ -28,9 +28,9 @@ class SplashFirstDialogs : public AppDialogs {
         CloseSplash();
         Inner->Message(text, kind);
     }
-    DialogAnswer YesNo(const std::string& text) override {
+    DialogAnswer YesNo(const std::string& text, const std::string& caption) override {
         CloseSplash();
-        return Inner->YesNo(text);
+        return Inner->YesNo(text, caption);
     }
     DialogAnswer YesNoCancel(const std::string& text) override {
         CloseSplash();

@@ -41,7 +41,7 @@ L_PARTDEF* PartAt(A_APPL& appl, int index) {
 }
 
 void Info(A_APPL& appl, const std::string& text) {
-    appl.Dialogs().Message(text, MessageKind::Information);
+    appl.Dialogs().Message(text, MessageKind::Notice);
 }
 
 // Appends copies of the first `count` parts of `from` to `to`, each with its
@@ -201,9 +201,10 @@ bool DeleteCurrentBrand(A_APPL& appl) {
         ShowAppMessage(appl, ACTIVE_BRAND);
         return false;
     }
-    if (appl.Dialogs().YesNo(Texts::Fill(
-            Texts::Mark("Are you sure you want to delete definition '%1' ?"), {brand->Name})) !=
-        DialogAnswer::Yes)
+    if (appl.Dialogs().YesNo(
+            Texts::Fill(Texts::Mark("Are you sure you want to delete definition '%1' ?"),
+                        {brand->Name}),
+            Texts::Mark(" Sure?")) != DialogAnswer::Yes)
         return false;
     MarkChanged(appl);
     appl.Library.DeleteBrand(brand);

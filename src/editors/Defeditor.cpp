@@ -529,7 +529,7 @@ void TDefEditorForm::DPartsGridSetEditText(int row, int column) {
             Texts::Mark("REMINDER!\n\nIf you want to change part codes of existing parts you "
                         "already have used in previous saved designs you will not be able to load "
                         "these designs anymore!"),
-            MessageKind::Information);
+            MessageKind::Notice);
     }
     QTableWidgetItem* item = DPartsGrid->item(row, column);
     if (column == 2) {

@@ -197,8 +197,9 @@ void PrintAtScale(A_APPL& appl, QPrinter& printer, QWidget* parent) {
         return;
     appl.OutputStyle = ask.Style();
     if (ask.Pages() > MANY_PAGES &&
-        appl.Dialogs().YesNo(Texts::Fill(Texts::Mark("This prints %1 pages. Go on?"),
-                                         {std::to_string(ask.Pages())})) != DialogAnswer::Yes)
+        appl.Dialogs().YesNo(
+            Texts::Fill(Texts::Mark("This prints %1 pages. Go on?"), {std::to_string(ask.Pages())}),
+            DIALOG_CAPTION) != DialogAnswer::Yes)
         return;
     printer.setDocName(DesignTitle(appl.Canvases));
     TTilePreviewDialog preview(appl, CopyCanvases(appl.Canvases), ask.ScaleDenominator(),

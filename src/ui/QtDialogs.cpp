@@ -5,6 +5,7 @@
 #include "Newbrand.h"
 #include "Newwizard.h"
 #include "Roomwizard.h"
+#include "app/Caption.h"
 #include "i18n/Translate.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-const char* const CAPTION = "Vireldo";
+const char* const CAPTION = DIALOG_CAPTION;
 
 // Texts are bytes; the user sees them as Latin-1.
 QString ToQt(const std::string& text) {
@@ -55,8 +56,10 @@ QString StartPath(const FileDialogRequest& request) {
     return request.FileName.empty() ? ToQt(request.StartDir) : ToQt(request.FileName);
 }
 
-DialogAnswer Ask(const std::string& text, QMessageBox::StandardButtons buttons) {
-    switch (QMessageBox::question(Owner(), CAPTION, Texts::Message(text), buttons)) {
+DialogAnswer Ask(const std::string& text, QMessageBox::StandardButtons buttons,
+                 const std::string& caption = CAPTION) {
+    switch (
+        QMessageBox::question(Owner(), Texts::Message(caption), Texts::Message(text), buttons)) {
     case QMessageBox::Yes:
         return DialogAnswer::Yes;
     case QMessageBox::No:
@@ -145,13 +148,15 @@ bool QtDialogs::ChooseColour(uint32_t& colour) {
 void QtDialogs::Message(const std::string& text, MessageKind kind) {
     const QMessageBox::Icon icon = kind == MessageKind::Error     ? QMessageBox::Critical
                                    : kind == MessageKind::Warning ? QMessageBox::Warning
+                                   : kind == MessageKind::Notice  ? QMessageBox::NoIcon
                                                                   : QMessageBox::Information;
-    QMessageBox box(icon, CAPTION, Texts::Message(text), QMessageBox::Ok, Owner());
+    const char* const caption = kind == MessageKind::Notice ? APPLICATION_TITLE : CAPTION;
+    QMessageBox box(icon, caption, Texts::Message(text), QMessageBox::Ok, Owner());
     box.exec();
 }
 
-DialogAnswer QtDialogs::YesNo(const std::string& text) {
-    return Ask(text, QMessageBox::Yes | QMessageBox::No);
+DialogAnswer QtDialogs::YesNo(const std::string& text, const std::string& caption) {
+    return Ask(text, QMessageBox::Yes | QMessageBox::No, caption);
 }
 
 DialogAnswer QtDialogs::YesNoCancel(const std::string& text) {

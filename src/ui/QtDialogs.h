@@ -5,13 +5,13 @@
 
 class TNewDesignWizard;
 
-// The real dialogs, shown with Qt, captioned "Vireldo".
+// The real dialogs, shown with Qt, captioned "Vireldo" unless they bring their own.
 class QtDialogs : public AppDialogs {
   public:
     QtDialogs();
     ~QtDialogs() override;
     void Message(const std::string& text, MessageKind kind) override;
-    DialogAnswer YesNo(const std::string& text) override;
+    DialogAnswer YesNo(const std::string& text, const std::string& caption) override;
     DialogAnswer YesNoCancel(const std::string& text) override;
     RecoveryChoice AskRecovery(const std::string& text) override;
     std::string OpenFile(const FileDialogRequest& request) override;

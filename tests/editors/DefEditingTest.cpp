@@ -124,6 +124,7 @@ class DefEditingTest : public QObject {
         QVERIFY(!DeleteCurrentBrand(*f.Appl));
         QCOMPARE(f.Dialogs->Messages.back(),
                  std::string("Are you sure you want to delete definition 'MYTRACK' ?"));
+        QCOMPARE(f.Dialogs->YesNoCaptions, std::vector<std::string>{" Sure?"});
         f.Dialogs->Answers = {DialogAnswer::Yes};
         QVERIFY(DeleteCurrentBrand(*f.Appl));
         QCOMPARE(f.Appl->Library.Count, brands);
@@ -206,7 +207,7 @@ class DefEditingTest : public QObject {
         const int parts = wide.PartCount;
         QVERIFY(CopyBrandTo(*f.Appl, "WIDECOPY"));
         QCOMPARE(f.Dialogs->Messages.back(), std::string("Copied!"));
-        QCOMPARE(f.Dialogs->Kinds.back(), MessageKind::Information);
+        QCOMPARE(f.Dialogs->Kinds.back(), MessageKind::Notice);
         L_BRAND& copy = f.Brand();
         QCOMPARE(copy.Name, std::string("WIDECOPY"));
         QCOMPARE(copy.PartCount, parts);
@@ -216,6 +217,7 @@ class DefEditingTest : public QObject {
         QVERIFY(MergeBrandWith(*f.Appl, "WIDECOPY")); // with itself: its parts, once
         QCOMPARE(copy.PartCount, 2 * parts);
         QCOMPARE(f.Dialogs->Messages.back(), std::string("Merged!"));
+        QCOMPARE(f.Dialogs->Kinds.back(), MessageKind::Notice);
         while (copy.PartCount < MAX_PARTDEFS - 1)
             copy.AddPart();
         QVERIFY(!MergeBrandWith(*f.Appl, "W124WIDE"));

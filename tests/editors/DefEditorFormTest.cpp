@@ -82,6 +82,7 @@ class DefEditorFormTest : public QObject {
             std::count_if(f.Dialogs->Messages.begin(), f.Dialogs->Messages.end(),
                           [](const std::string& m) { return m.rfind("REMINDER!\n\n", 0) == 0; });
         QCOMPARE(reminders, 1);
+        QCOMPARE(f.Dialogs->Kinds.back(), MessageKind::Notice);
         f.Editor.hide();
         f.Editor.show();
         f.Editor.DPartsGrid->item(2, 2)->setText("x");

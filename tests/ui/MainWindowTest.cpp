@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -188,6 +189,41 @@ class MainWindowTest : public QObject {
                      "Close Loop", items, [](int) {}, 0),
                  -1);
         QCOMPARE(whole, int(items.size()));
+    }
+
+    // A box's caption as the user reads it: "Vireldo", the application's
+    // title on a plain notice, or the question's own caption.
+    void messageBoxesCarryTheirCaptions() {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::Question;
+        const auto readAndClose = [&] {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                title = box ? box->windowTitle() : QString("(no box)");
+                icon = box ? box->icon() : QMessageBox::Question;
+                if (QAbstractButton* no = box ? box->button(QMessageBox::No) : nullptr)
+                    no->click();
+                else if (box)
+                    box->done(QMessageBox::Ok);
+            });
+        };
+        QtDialogs dialogs;
+        const struct {
+            MessageKind Kind;
+            const char* Title;
+            QMessageBox::Icon Icon;
+        } messages[] = {{MessageKind::Notice, "Vireldo 2000", QMessageBox::NoIcon},
+                        {MessageKind::Information, "Vireldo", QMessageBox::Information},
+                        {MessageKind::Error, "Vireldo", QMessageBox::Critical}};
+        for (const auto& message : messages) {
+            readAndClose();
+            dialogs.Message("Copied!", message.Kind);
+            QCOMPARE(title, QString(message.Title));
+            QCOMPARE(icon, message.Icon);
+        }
+        readAndClose();
+        QCOMPARE(dialogs.YesNo("Are you sure?", " Sure?"), DialogAnswer::No);
+        QCOMPARE(title, QString(" Sure?"));
     }
 
     void fatalWithoutDefinitions() {
