@@ -157,6 +157,48 @@ class PartSelectorTest : public QObject {
         QCOMPARE(int(f.Appl->Palette.Entries->Entries[0].FillColor), 0);
     }
 
+    // The free counts follow the design through undo, redo and New without
+    // anyone redrawing the palette by hand.
+    void freeCountsFollowUndoRedoAndNew() {
+        EditFixture f;
+        T_TRACK& track = f.LayStraights(0, 3);
+        ResetUndo(*f.Appl); // as an opened design starts
+        f.Part("S175")->Stock = 1;
+        f.Panel().ColorOutOfStock = true;
+        f.Select(track, 2, 2);
+        DrawPartSelector(*f.Appl);
+        const auto fill = [&] {
+            const T_PLACEMENT& entries = *f.Appl->Palette.Entries;
+            for (int i = 0; i < entries.Count; ++i)
+                if (entries.Entries[i].Part->Def->Code == "S175")
+                    return int(entries.Entries[i].FillColor);
+            return -1;
+        };
+        const auto hint = [&] {
+            MoveOnto(f.Palette(), CellPoint(f, "S175"));
+            return f.Palette()->toolTip();
+        };
+        QCOMPARE(fill(), int(STOCK_FREE));
+        DoubleClick(f, CellPoint(f, "S175"));
+        QCOMPARE(track.PartCount, 4);
+        QCOMPARE(fill(), int(RGB_BLACK));
+        QVERIFY2(hint().endsWith("Free: 0"), qPrintable(hint()));
+        f.Trigger("UndoItemMenu");
+        QCOMPARE(f.Design().Tracks[0].PartCount, 3);
+        QCOMPARE(fill(), int(STOCK_FREE));
+        QVERIFY2(hint().endsWith("Free: 1"), qPrintable(hint()));
+        f.Trigger("RedoItemMenu");
+        QCOMPARE(fill(), int(RGB_BLACK));
+        f.Part("S175")->Stock = 0; // now one too many
+        f.Appl->Changes.Announce({ChangeKind::Stock});
+        QCOMPARE(fill(), int(STOCK_OVERUSED));
+        f.Dialogs->Answers = {DialogAnswer::No}; // not saved
+        f.NewGroupedDesign(2);
+        QCOMPARE(f.Design().Tracks[0].PartCount, 1);
+        QCOMPARE(fill(), int(RGB_BLACK)); // none used, none owned
+        QVERIFY2(hint().endsWith("Free: 0"), qPrintable(hint()));
+    }
+
     void doubleClickAddsAtTheNearerEnd_data() {
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("added");

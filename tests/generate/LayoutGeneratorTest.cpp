@@ -206,6 +206,36 @@ TEST_F(Generator, FigureEightsCrossOnTheCrossingOrGoOverABridge) {
     }
 }
 
+// A stock of plenty but exactly one X piece: its two roads make the one
+// crossing of an eight. Without it no proposal crosses.
+TEST_F(Generator, OneXPieceInStockMakesAFigureEight) {
+    L_BRAND& brand = Brand("S132SPORT");
+    for (int i = 0; i < brand.PartCount; ++i)
+        brand.Parts[i].Stock = 20;
+    L_PARTDEF& x = *brand.FindCode("X350A");
+    x.Stock = 1;
+    brand.FindCode("X350B")->Stock = 0; // the second road has no stock of its own
+    SuggestOptions options = Quick(RectangleBoard(240, 130), Stock(brand));
+    options.Crossing = true;
+    const auto eights = [&] {
+        std::vector<SuggestedLayout> found;
+        for (const SuggestedLayout& layout : SuggestLayouts(brand, options).Layouts)
+            if (layout.Crossing)
+                found.push_back(layout);
+        return found;
+    };
+    const std::vector<SuggestedLayout> found = eights();
+    ASSERT_FALSE(found.empty());
+    for (const SuggestedLayout& eight : found) {
+        ExpectSound(brand, eight, options);
+        EXPECT_EQ(x.Used, 1);
+        EXPECT_EQ(brand.FindCode("X350B")->Used, 1);
+    }
+    x.Stock = 0;
+    options.Budget = Stock(brand);
+    EXPECT_TRUE(eights().empty());
+}
+
 TEST_F(Generator, NothingInStockNothingProposed) {
     L_BRAND& brand = Brand("W124WIDE"); // the fixture stocks only S132SPORT
     const SuggestResult result =

@@ -109,6 +109,27 @@ TEST_F(Laps, ALaneSwapExchangesTheLanesFromItselfOn) {
     EXPECT_EQ(lane1[0].Radius, 0.0);
 }
 
+// A wide curve before a tight one: the car must brake in the wide curve,
+// below its own limit, so the wide curve's entry speed comes from braking
+// back from the tight one. Worked by hand with a = b = 1, a_lat = 1:
+// tight curve 0.5 m at r = 0.25 (0.5 m/s), wide curve 0.5 m at r = 4 (2 m/s),
+// a 2 m straight. Entry of the wide curve sqrt(0.25 + 2 * 0.5) = sqrt(1.25);
+// on the straight, accelerating from 0.5 meets braking to sqrt(1.25) at
+// x = 1.25 m with a peak of sqrt(2.75); the lap takes 2 * sqrt(2.75) s.
+TEST(LapBraking, BrakingForATightCurveStartsInTheWideOneBefore) {
+    const std::vector<LaneSegment> lane = {{2.0, 0.0, 0}, {0.5, 4.0, 1}, {0.5, 0.25, 2}};
+    const LaneLap lap = SimulateLane(lane, Car{10.0, 1.0, 1.0, 1.0});
+    ASSERT_EQ(lap.EntrySpeeds.size(), 3u);
+    EXPECT_NEAR(lap.EntrySpeeds[0], 0.5, 1e-9);
+    EXPECT_NEAR(lap.EntrySpeeds[1], std::sqrt(1.25), 1e-9);
+    EXPECT_NEAR(lap.EntrySpeeds[2], 0.5, 1e-9);
+    EXPECT_NEAR(lap.TopSpeed, std::sqrt(2.75), 1e-9);
+    EXPECT_NEAR(lap.LapTime, 2 * std::sqrt(2.75), 1e-9);
+    // The car brakes from the peak, 1.25 m into the straight, to the end.
+    EXPECT_NEAR(DistanceAtTime(lap, std::sqrt(2.75) - 0.5), 1.25, 1e-9);
+    EXPECT_NEAR(lap.FullThrottleShare, (std::sqrt(2.75) - 0.5) / lap.LapTime, 1e-9);
+}
+
 TEST_F(Laps, AnOpenTrackHasNoLap) {
     Lay({Lib.S, Lib.S}, 0);
     const TrackLaps laps = Only(CarPresets()[0].Values);

@@ -2,6 +2,7 @@
 #include "MainFixture.h"
 #include "app/Caption.h"
 #include "app/DesignCommands.h"
+#include "app/RoomCommands.h"
 #include "base/RecoveryStore.h"
 
 #include <QtTest>
@@ -117,6 +118,56 @@ class RecoveryTest : public QObject {
         QCOMPARE(back.RoomFileName, crashed.Dir.File("den.rm3"));
         QVERIFY(back.Layer.Changed);
         QVERIFY(Orphans(next).empty());
+    }
+
+    // Copies of two crashed programs: Recover brings back one design and
+    // keeps the other's copy for the next start, which brings that one back.
+    void twoCrashedProgramsComeBackOneAtATime() {
+        MainFixture first, second;
+        const std::string a = first.DesignFile("a.tr3"), b = second.DesignFile("b.tr3");
+        EditAndKeep(first, a);
+        second.Appl->RecoveryDir = first.Appl->RecoveryDir;
+        EditAndKeep(second, b);
+        Crash(first);
+        Crash(second);
+        QCOMPARE(Orphans(first).size(), size_t(2));
+        MainFixture next;
+        next.Appl->RecoveryDir = first.Appl->RecoveryDir;
+        next.Dialogs->RecoveryAnswers = {RecoveryChoice::Recover, RecoveryChoice::Recover};
+        QVERIFY(OfferRecovery(*next.Appl));
+        const std::string back = next.Design().FileName;
+        QVERIFY(back == a || back == b);
+        const std::vector<RecoveryCopy> left = Orphans(next);
+        QCOMPARE(left.size(), size_t(1));
+        QCOMPARE(left[0].OriginalName, back == a ? b : a);
+        MainFixture last;
+        last.Appl->RecoveryDir = first.Appl->RecoveryDir;
+        last.Dialogs->RecoveryAnswers = {RecoveryChoice::Recover};
+        QVERIFY(OfferRecovery(*last.Appl));
+        QCOMPARE(last.Design().FileName, left[0].OriginalName);
+        QCOMPARE(last.Design().Tracks[0].PartCount, 3);
+        QVERIFY(Orphans(last).empty());
+    }
+
+    // A saved room needs no copy: saving removes it.
+    void aSavedRoomLeavesNoCopy() {
+        MainFixture f;
+        StartRecovery(*f.Appl);
+        C_ROOM& room = f.Appl->Room;
+        room.RoomFileName = f.Dir.File("den.rm3");
+        F_SHAPE* wall = room.Layer.AddShape();
+        wall->AddPoint(0, 0);
+        wall->AddPoint(300, 0);
+        room.Layer.Changed = true;
+        KeepRecoveryCopies(*f.Appl);
+        FlushRecoveryCopies(*f.Appl);
+        QDir folder(QString::fromStdString(f.Appl->RecoveryDir));
+        QCOMPARE(folder.entryList({"*.room"}, QDir::Files).size(), 1);
+        QVERIFY(SaveRoomCommand(*f.Appl));
+        FlushRecoveryCopies(*f.Appl);
+        QCOMPARE(folder.entryList({"*.room"}, QDir::Files).size(), 0);
+        QVERIFY(QFile::exists(QString::fromStdString(room.RoomFileName)));
+        StopRecovery(*f.Appl);
     }
 
     void laterAsksAgainAndDiscardForgets() {
