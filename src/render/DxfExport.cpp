@@ -323,7 +323,8 @@ void Tables(DL_Dxf& dxf, DL_WriterA& writer) {
 
 } // namespace
 
-bool ExportDxf(CanvasSet& canvases, const std::string& fileName, int scaleDenominator) {
+bool ExportDxf(CanvasSet& canvases, const std::string& fileName, int scaleDenominator,
+               const JobProgress* cancel) {
     const WorldExtent extent = LayoutExtent(canvases);
     if (extent.Empty)
         return false;
@@ -355,5 +356,7 @@ bool ExportDxf(CanvasSet& canvases, const std::string& fileName, int scaleDenomi
     writer.sectionEnd();
     writer.dxfEOF();
     writer.close();
+    if (cancel && cancel->Cancelled())
+        return false;
     return WriteFileAtomically(fileName, writer.Content());
 }

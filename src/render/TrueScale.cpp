@@ -219,7 +219,7 @@ bool ExportLayoutFile(CanvasSet& canvases, const std::string& fileName, int scal
     if (suffix == "svg")
         return ExportSvg(canvases, fileName, scaleDenominator, style, progress);
     if (suffix == "dxf")
-        return ExportDxf(canvases, fileName, scaleDenominator);
+        return ExportDxf(canvases, fileName, scaleDenominator, progress);
     if (suffix == "pdf")
         return ExportPdf(canvases, fileName, scaleDenominator, style, progress);
     return false;

@@ -90,4 +90,20 @@ TEST_F(CrossingRoad, LabelStandsClearOfTheMiddle) {
     EXPECT_NEAR(std::hypot(fromMiddle.x(), fromMiddle.y()), 15.0, 0.5);
 }
 
+// Two pieces at one place (a track laid twice): each keeps its own label,
+// away from the other's.
+TEST_F(LongStraight, TwoPiecesAtOnePlaceGetLabelsApart) {
+    T_TRACK& again = *Design->AllocateTrack();
+    *again.InsertAfter(nullptr) = PartOf(Brand.Parts[0]);
+    Layout.Build(*Design, true);
+    ASSERT_EQ(Layout.Parts().size(), 2u);
+    const WorldPart& part = Layout.Parts()[0];
+    const QRectF box(part.MinX, part.MinY, part.MaxX - part.MinX, part.MaxY - part.MinY);
+    const auto labels = LabelsOn(box);
+    ASSERT_EQ(labels.size(), 2u);
+    const QPointF apart = labels[0].At - labels[1].At;
+    // Farther apart than two label heights, so the texts cannot meet.
+    EXPECT_GT(std::hypot(apart.x(), apart.y()), 2 * TEMPLATE_LABEL_MM * Map.UnitsPerMm);
+}
+
 } // namespace

@@ -165,16 +165,18 @@ class ExportUiTest : public QObject {
         JobProgress cancelled;
         cancelled.CancelRequested = true;
         TiledJobRequest tiles;
-        for (const char* name : {"t.svg", "t.pdf", "tiles.pdf"}) {
-            const std::string file = f.Dir.File(name);
-            const bool written = std::string(name) == "tiles.pdf"
-                                     ? ExportTiledPdf(f.Appl->Canvases, file, tiles, &cancelled)
-                                     : ExportLayoutFile(f.Appl->Canvases, file, 1,
-                                                        TrueScaleStyle::Template, &cancelled);
-            QVERIFY(!written);
-            QVERIFY(!QFile::exists(QString::fromStdString(file)));
-            QVERIFY(!QFile::exists(QString::fromStdString(PartialFileName(file))));
-        }
+        for (const TrueScaleStyle style : {TrueScaleStyle::Template, TrueScaleStyle::Screen})
+            for (const char* name : {"t.svg", "t.pdf", "t.dxf", "tiles.pdf"}) {
+                const std::string file = f.Dir.File(name);
+                tiles.Style = style;
+                const bool written =
+                    std::string(name) == "tiles.pdf"
+                        ? ExportTiledPdf(f.Appl->Canvases, file, tiles, &cancelled)
+                        : ExportLayoutFile(f.Appl->Canvases, file, 1, style, &cancelled);
+                QVERIFY2(!written, name);
+                QVERIFY2(!QFile::exists(QString::fromStdString(file)), name);
+                QVERIFY2(!QFile::exists(QString::fromStdString(PartialFileName(file))), name);
+            }
     }
 
     // Print at Scale offers the style, remembers it, and asks before it

@@ -243,6 +243,17 @@ class LanguageTest : public QObject {
                      QString::fromUtf8("Unbekannter Systemcode\nSCX99\nDatei /tmp/été.tr3 kann "
                                        "nicht geschrieben werden!"));
             QCOMPARE(QLocale().decimalPoint(), QString(","));
+            // A number takes the language's separator; a name holding one keeps its point.
+            const struct {
+                std::string Arg, Shown;
+            } args[] = {{"1.5", "1,5"},
+                        {"/tmp/oval 1.5.tr3", "/tmp/oval 1.5.tr3"},
+                        {"1.5.tr3", "1.5.tr3"},
+                        {"v1.5", "v1.5"}};
+            for (const auto& arg : args)
+                QCOMPARE(
+                    Texts::Message(Texts::Fill(Texts::Mark("%1  (%2 mm left)"), {arg.Arg, "0.4"})),
+                    QString::fromStdString(arg.Shown + "  (0,4 mm übrig)"));
         }
         QCOMPARE(Texts::tr("&File"), QString("&File"));
         QCOMPARE(QLocale().decimalPoint(), QString("."));
