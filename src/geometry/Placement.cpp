@@ -160,8 +160,13 @@ class KeyHash {
 void AddShape(KeyHash& hash, const L_PARTDEF& def) {
     hash.Add(&def);
     hash.Add(static_cast<uint64_t>(def.Type) << 1 | (def.CrossTrack ? 1 : 0));
-    for (float value : {def.StraightLength, def.CurveOuterRadius, def.CurveInnerRadius,
-                        def.InterfaceLength, def.FreeformNextX, def.FreeformNextY})
+    // What moves the next part (an interface's widths shift it sideways) and
+    // what widens the part's box in the index.
+    for (float value :
+         {def.StraightLength, def.StraightWidth, def.CurveOuterRadius, def.CurveInnerRadius,
+          def.CurveWidth, def.InterfaceLength, def.InterfaceWidth1, def.InterfaceWidth2,
+          def.FreeformNextX, def.FreeformNextY, def.FreeformWidth, def.FreeformLength,
+          def.InnerBorderWidth, def.OuterBorderWidth})
         hash.Add(value);
     hash.Add(static_cast<uint64_t>(static_cast<uint32_t>(def.CurveAngle)) << 32 |
              static_cast<uint32_t>(def.FreeformAngle));

@@ -69,6 +69,35 @@ class KeptPlacementTest : public QObject {
         }
     }
 
+    // The definitions editor changes a part in place: a curve's radius, an
+    // interface's widths, a straight's width. Each moves or widens what
+    // follows, so the kept placement is laid anew.
+    void aPartChangedInPlaceIsLaidAnew() {
+        EditFixture f;
+        f.Lay(0, {"C2-450", "S350", "S175", "S350"});
+        L_PARTDEF& curve = *f.Part("C2-450");
+        L_PARTDEF& adapter = *f.Part("S175");
+        adapter.Type = PT_Interface; // as the editor turns it into one
+        adapter.InterfaceWidth1 = adapter.InterfaceWidth2 = adapter.StraightWidth;
+        adapter.InterfaceLength = adapter.StraightLength;
+        const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+            {"curve radius", [&] { curve.CurveInnerRadius += 3, curve.CurveOuterRadius += 3; }},
+            {"interface second width", [&] { adapter.InterfaceWidth2 += 4; }},
+            {"interface first width", [&] { adapter.InterfaceWidth1 += 2; }},
+            {"straight width", [&] { f.Part("S350")->StraightWidth += 6; }},
+            {"curve width", [&] { curve.CurveWidth += 6; }},
+            {"kerbs", [&] { f.Part("S350")->OuterBorderWidth += 8; }},
+        };
+        f.Repaint();
+        for (const auto& [name, edit] : edits) {
+            const unsigned long long builds = f.Appl->Canvases.Placement.Builds;
+            edit();
+            QVERIFY2(KeptPlacementDiffers(f.Appl->Canvases).empty(), name);
+            f.Repaint();
+            QVERIFY2(f.Appl->Canvases.Placement.Builds != builds, name);
+        }
+    }
+
     // A repaint of an unchanged design keeps the entries; any change lays them anew.
     void onlyAChangeLaysTheDesignAnew() {
         EditFixture f;
@@ -137,6 +166,29 @@ class KeptPlacementTest : public QObject {
         f.Repaint();
         QVERIFY(placement.Builds != builds);
         QCOMPARE(QString::fromStdString(KeptPlacementDiffers(f.Appl->Canvases)), QString());
+    }
+
+    // A long track whose far end lies out of view, dragged so that the end
+    // comes into view: its boxes in the index follow the drag, and the parts
+    // now in view are drawn.
+    void aTrackDraggedIntoViewIsDrawn() {
+        EditFixture f;
+        T_TRACK& track = f.LayStraights(0, 60);
+        f.Repaint();
+        const int far = 45;
+        const QRect view = f.Canvas()->rect();
+        QVERIFY2(!view.adjusted(-300, -300, 300, 300).contains(f.At(track, far)),
+                 "the far part starts out of view");
+        const QPoint grip = f.At(track, 0);
+        const QPoint shift = view.center() - f.At(track, far);
+        f.Drag(grip, grip + shift);
+        f.Repaint();
+        QCOMPARE(QString::fromStdString(KeptPlacementDiffers(f.Appl->Canvases)), QString());
+        const QPoint there = f.At(track, far);
+        QVERIFY(f.Canvas()->rect().contains(there));
+        const QImage shown = f.Canvas()->grab().toImage();
+        const QColor empty = shown.pixelColor(there.x(), f.Canvas()->height() - 3);
+        QVERIFY2(shown.pixelColor(there) != empty, "the part dragged into view is drawn");
     }
 };
 

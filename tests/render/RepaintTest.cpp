@@ -264,6 +264,43 @@ TEST(Repaint, SmallPartsAreStrokesOnlyBelowTheirThreshold) {
     EXPECT_NEAR(stroked.MaxY, outlines.MaxY, 1);
 }
 
+// Only real parts become strokes when small: the empty part and a freeform
+// part (its drawing) are drawn as they are at every zoom.
+TEST(Repaint, TheEmptyPartAndFreeformPartsAreDrawnInFullAtEveryZoom) {
+    auto canvases = std::make_unique<Canvases>();
+    L_PARTDEF& freeform = canvases->Brand.Parts[1];
+    freeform.Type = PT_Freeform;
+    freeform.FreeformWidth = 20;
+    freeform.FreeformLength = 40;
+    F_SHAPE& line = *freeform.Silkscreen.Create().AddShape();
+    line.AddPoint(0, 0);
+    line.AddPoint(20, 40);
+    canvases->Brand.PartCount = 2;
+    canvases->Design.Grid = canvases->Design.Ruler = false;
+    T_TRACK& track = *canvases->Design.Design.AllocateTrack();
+    *track.InsertAfter(nullptr) = PartOf(freeform);
+    T_TRACK& empty = *canvases->Design.Design.AllocateTrack();
+    empty.Initialise(canvases->Design.Design.EmptyDef());
+    empty.InUse = true;
+    empty.X = 60;
+    const auto paint = [&](float zoom, bool strokes) {
+        canvases->Design.Zoom = zoom;
+        SetSmallPartStrokes(strokes);
+        RepaintPanel(canvases->Set);
+        SetSmallPartStrokes(true);
+        return canvases->Design.WindowImage.copy();
+    };
+    for (float zoom : {0.02f, 0.05f, 0.2f, 1.0f}) {
+        const QImage shown = paint(zoom, true);
+        EXPECT_TRUE(shown == paint(zoom, false)) << zoom;
+        int drawn = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                drawn += (shown.pixel(x, y) & 0xFFFFFF) != RGB_WHITE;
+        EXPECT_GT(drawn, 0) << zoom;
+    }
+}
+
 // A curve of any angle a definition file gives is a stroke like any other.
 TEST(Repaint, ACurveOfTheLargestAngleIsStrokedToo) {
     auto canvases = std::make_unique<Canvases>();
