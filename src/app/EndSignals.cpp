@@ -10,6 +10,7 @@ namespace {
 // A signal handler may only write: the byte wakes the window's loop.
 int WakePipe[2] = {-1, -1};
 bool Signalled = false;
+std::function<void()> End; // the latest run's: tests start the window many times
 
 void WakeOnSignal(int) {
     const char byte = 1;
@@ -19,17 +20,18 @@ void WakeOnSignal(int) {
 } // namespace
 
 void EndOnSignals(std::function<void()> end) {
+    End = std::move(end);
     if (WakePipe[0] >= 0 || ::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     auto* notifier = new QSocketNotifier(WakePipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier, &QSocketNotifier::activated, [end = std::move(end)] {
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char byte;
         while (::read(WakePipe[0], &byte, 1) > 0) {
         }
-        if (Signalled)
+        if (Signalled || !End)
             return;
         Signalled = true;
-        end();
+        End();
     });
     struct sigaction action = {};
     action.sa_handler = WakeOnSignal;

@@ -157,7 +157,11 @@ class StartupTest : public QObject {
     void stockTableIsLoadedBesideTheDefinitions() {
         ScriptedDialogs* dialogs = nullptr;
         QString caption;
-        QCOMPARE(Run(std::string(VIRELDO_FIXTURES) + "stockdir/", dialogs, caption), 0);
+        // A copy: the program writes beside its definitions (info.html).
+        const std::string folder =
+            ProgramFolderCopy(*Copies.emplace_back(std::make_unique<TempDir>()),
+                              std::string(VIRELDO_FIXTURES) + "stockdir");
+        QCOMPARE(Run(folder, dialogs, caption), 0);
         const L_DEFINITIONS& library = Appls.back()->Library;
         QCOMPARE(library.FindPart("MINI", "S350")->Stock, 12);
         QCOMPARE(library.FindPart("MINI", "C90")->Stock, -1);
