@@ -78,6 +78,18 @@ class ScriptedDialogs : public AppDialogs {
         TextAnswers.pop_front();
         return true;
     }
+    // Lines: each answer is typed, then OK; cancel when none is left. What
+    // each line dialog showed is kept.
+    std::deque<std::string> LineAnswers;
+    std::vector<std::string> LinesShown;
+    bool AskLine(const std::string&, const std::string&, std::string& text) override {
+        LinesShown.push_back(text);
+        if (LineAnswers.empty())
+            return false;
+        text = LineAnswers.front();
+        LineAnswers.pop_front();
+        return true;
+    }
     // Lists: the index each answer chooses (after highlighting it); -1 when empty.
     std::deque<int> ListChoices;
     std::vector<std::vector<std::string>> ListsShown;

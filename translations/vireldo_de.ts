@@ -1885,5 +1885,65 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source> Sure?</source>
         <translation> Sicher?</translation>
     </message>
+    <message>
+        <source>token %1 at character %2</source>
+        <translation>Eintrag %1 bei Zeichen %2</translation>
+    </message>
+    <message>
+        <source>Malformed count in %1 (%2): write N*CODE with N from 1 to %3.</source>
+        <translation>Ungültige Anzahl in %1 (%2): schreiben Sie N*CODE mit N von 1 bis %3.</translation>
+    </message>
+    <message>
+        <source>Malformed kerbs in %1 (%2): write /I, /O or /IO.</source>
+        <translation>Ungültige Randstreifen in %1 (%2): schreiben Sie /I, /O oder /IO.</translation>
+    </message>
+    <message>
+        <source>Malformed height in %1 (%2): write ^H with H from %3 to %4.</source>
+        <translation>Ungültige Höhe in %1 (%2): schreiben Sie ^H mit H von %3 bis %4.</translation>
+    </message>
+    <message>
+        <source>Unknown part code %1 (%2) in %3.</source>
+        <translation>Unbekannter Teilecode %1 (%2) in %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a curve and takes no L or R (%2).</source>
+        <translation>%1 ist keine Kurve und nimmt kein L oder R (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing to lay: type part codes such as S350 C2-450L.</source>
+        <translation>Nichts zu verlegen: geben Sie Teilecodes ein, etwa S350 C2-450L.</translation>
+    </message>
+    <message>
+        <source>More than %1 parts: a track holds no more (%2).</source>
+        <translation>Mehr als %1 Teile: mehr fasst eine Strecke nicht (%2).</translation>
+    </message>
+    <message>
+        <source>Choose a track system first (File &gt; New design wizard).</source>
+        <translation>Wählen Sie zuerst ein Schienensystem (Datei &gt; Neuer-Entwurf-Assistent).</translation>
+    </message>
+    <message>
+        <source>Lay from Text</source>
+        <translation>Aus Text verlegen</translation>
+    </message>
+    <message>
+        <source>Part codes separated by spaces, each [N*]CODE[L|R][^H][/K], for example X350A 2*C2-450L S350</source>
+        <translation>Teilecodes durch Leerzeichen getrennt, jeder [N*]CODE[L|R][^H][/K], zum Beispiel X350A 2*C2-450L S350</translation>
+    </message>
+    <message>
+        <source>Select a track to copy it as text.</source>
+        <translation>Wählen Sie eine Strecke, um sie als Text zu kopieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Strecke</translation>
+    </message>
+    <message>
+        <source>Lay from &amp;Text...</source>
+        <translation>Aus &amp;Text verlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation>Als Text &amp;kopieren</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,65 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source> Sure?</source>
         <translation> ¿Seguro?</translation>
     </message>
+    <message>
+        <source>token %1 at character %2</source>
+        <translation>elemento %1 en el carácter %2</translation>
+    </message>
+    <message>
+        <source>Malformed count in %1 (%2): write N*CODE with N from 1 to %3.</source>
+        <translation>Cantidad no válida en %1 (%2): escriba N*CÓDIGO con N de 1 a %3.</translation>
+    </message>
+    <message>
+        <source>Malformed kerbs in %1 (%2): write /I, /O or /IO.</source>
+        <translation>Bordillos no válidos en %1 (%2): escriba /I, /O o /IO.</translation>
+    </message>
+    <message>
+        <source>Malformed height in %1 (%2): write ^H with H from %3 to %4.</source>
+        <translation>Altura no válida en %1 (%2): escriba ^H con H de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Unknown part code %1 (%2) in %3.</source>
+        <translation>Código de pieza desconocido %1 (%2) en %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a curve and takes no L or R (%2).</source>
+        <translation>%1 no es una curva y no admite L ni R (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing to lay: type part codes such as S350 C2-450L.</source>
+        <translation>Nada que colocar: escriba códigos de piezas, por ejemplo S350 C2-450L.</translation>
+    </message>
+    <message>
+        <source>More than %1 parts: a track holds no more (%2).</source>
+        <translation>Más de %1 piezas: una pista no admite más (%2).</translation>
+    </message>
+    <message>
+        <source>Choose a track system first (File &gt; New design wizard).</source>
+        <translation>Elija primero un sistema de pista (Archivo &gt; Asistente de nuevo diseño).</translation>
+    </message>
+    <message>
+        <source>Lay from Text</source>
+        <translation>Colocar desde texto</translation>
+    </message>
+    <message>
+        <source>Part codes separated by spaces, each [N*]CODE[L|R][^H][/K], for example X350A 2*C2-450L S350</source>
+        <translation>Códigos de piezas separados por espacios, cada uno [N*]CÓDIGO[L|R][^H][/K], por ejemplo X350A 2*C2-450L S350</translation>
+    </message>
+    <message>
+        <source>Select a track to copy it as text.</source>
+        <translation>Seleccione una pista para copiarla como texto.</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Lay from &amp;Text...</source>
+        <translation>Colocar desde &amp;texto...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation>&amp;Copiar como texto</translation>
+    </message>
 </context>
 </TS>

@@ -1885,5 +1885,65 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source> Sure?</source>
         <translation> Sûr ?</translation>
     </message>
+    <message>
+        <source>token %1 at character %2</source>
+        <translation>élément %1 au caractère %2</translation>
+    </message>
+    <message>
+        <source>Malformed count in %1 (%2): write N*CODE with N from 1 to %3.</source>
+        <translation>Nombre invalide dans %1 (%2) : écrivez N*CODE avec N de 1 à %3.</translation>
+    </message>
+    <message>
+        <source>Malformed kerbs in %1 (%2): write /I, /O or /IO.</source>
+        <translation>Bordures invalides dans %1 (%2) : écrivez /I, /O ou /IO.</translation>
+    </message>
+    <message>
+        <source>Malformed height in %1 (%2): write ^H with H from %3 to %4.</source>
+        <translation>Hauteur invalide dans %1 (%2) : écrivez ^H avec H de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>Unknown part code %1 (%2) in %3.</source>
+        <translation>Code de pièce inconnu %1 (%2) dans %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a curve and takes no L or R (%2).</source>
+        <translation>%1 n'est pas un virage et ne prend ni L ni R (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing to lay: type part codes such as S350 C2-450L.</source>
+        <translation>Rien à poser : tapez des codes de pièces, par exemple S350 C2-450L.</translation>
+    </message>
+    <message>
+        <source>More than %1 parts: a track holds no more (%2).</source>
+        <translation>Plus de %1 pièces : une piste n'en contient pas davantage (%2).</translation>
+    </message>
+    <message>
+        <source>Choose a track system first (File &gt; New design wizard).</source>
+        <translation>Choisissez d'abord un système de piste (Fichier &gt; Assistant nouveau plan).</translation>
+    </message>
+    <message>
+        <source>Lay from Text</source>
+        <translation>Poser depuis un texte</translation>
+    </message>
+    <message>
+        <source>Part codes separated by spaces, each [N*]CODE[L|R][^H][/K], for example X350A 2*C2-450L S350</source>
+        <translation>Codes de pièces séparés par des espaces, chacun [N*]CODE[L|R][^H][/K], par exemple X350A 2*C2-450L S350</translation>
+    </message>
+    <message>
+        <source>Select a track to copy it as text.</source>
+        <translation>Sélectionnez une piste pour la copier en texte.</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Piste</translation>
+    </message>
+    <message>
+        <source>Lay from &amp;Text...</source>
+        <translation>Poser depuis un &amp;texte...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation>&amp;Copier en texte</translation>
+    </message>
 </context>
 </TS>

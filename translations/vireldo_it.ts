@@ -1885,5 +1885,65 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source> Sure?</source>
         <translation> Sicuro?</translation>
     </message>
+    <message>
+        <source>token %1 at character %2</source>
+        <translation>elemento %1 al carattere %2</translation>
+    </message>
+    <message>
+        <source>Malformed count in %1 (%2): write N*CODE with N from 1 to %3.</source>
+        <translation>Quantità non valida in %1 (%2): scrivere N*CODICE con N da 1 a %3.</translation>
+    </message>
+    <message>
+        <source>Malformed kerbs in %1 (%2): write /I, /O or /IO.</source>
+        <translation>Cordoli non validi in %1 (%2): scrivere /I, /O o /IO.</translation>
+    </message>
+    <message>
+        <source>Malformed height in %1 (%2): write ^H with H from %3 to %4.</source>
+        <translation>Altezza non valida in %1 (%2): scrivere ^H con H da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>Unknown part code %1 (%2) in %3.</source>
+        <translation>Codice pezzo sconosciuto %1 (%2) in %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a curve and takes no L or R (%2).</source>
+        <translation>%1 non è una curva e non accetta L o R (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing to lay: type part codes such as S350 C2-450L.</source>
+        <translation>Niente da posare: digitare codici dei pezzi, per esempio S350 C2-450L.</translation>
+    </message>
+    <message>
+        <source>More than %1 parts: a track holds no more (%2).</source>
+        <translation>Più di %1 pezzi: una pista non ne contiene di più (%2).</translation>
+    </message>
+    <message>
+        <source>Choose a track system first (File &gt; New design wizard).</source>
+        <translation>Scegliere prima un sistema di pista (File &gt; Procedura nuovo progetto).</translation>
+    </message>
+    <message>
+        <source>Lay from Text</source>
+        <translation>Posa da testo</translation>
+    </message>
+    <message>
+        <source>Part codes separated by spaces, each [N*]CODE[L|R][^H][/K], for example X350A 2*C2-450L S350</source>
+        <translation>Codici dei pezzi separati da spazi, ciascuno [N*]CODICE[L|R][^H][/K], per esempio X350A 2*C2-450L S350</translation>
+    </message>
+    <message>
+        <source>Select a track to copy it as text.</source>
+        <translation>Selezionare una pista per copiarla come testo.</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Lay from &amp;Text...</source>
+        <translation>Posa da &amp;testo...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation>&amp;Copia come testo</translation>
+    </message>
 </context>
 </TS>

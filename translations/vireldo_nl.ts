@@ -1885,5 +1885,65 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source> Sure?</source>
         <translation> Zeker?</translation>
     </message>
+    <message>
+        <source>token %1 at character %2</source>
+        <translation>element %1 bij teken %2</translation>
+    </message>
+    <message>
+        <source>Malformed count in %1 (%2): write N*CODE with N from 1 to %3.</source>
+        <translation>Ongeldig aantal in %1 (%2): schrijf N*CODE met N van 1 tot %3.</translation>
+    </message>
+    <message>
+        <source>Malformed kerbs in %1 (%2): write /I, /O or /IO.</source>
+        <translation>Ongeldige randstroken in %1 (%2): schrijf /I, /O of /IO.</translation>
+    </message>
+    <message>
+        <source>Malformed height in %1 (%2): write ^H with H from %3 to %4.</source>
+        <translation>Ongeldige hoogte in %1 (%2): schrijf ^H met H van %3 tot %4.</translation>
+    </message>
+    <message>
+        <source>Unknown part code %1 (%2) in %3.</source>
+        <translation>Onbekende onderdeelcode %1 (%2) in %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a curve and takes no L or R (%2).</source>
+        <translation>%1 is geen bocht en neemt geen L of R (%2).</translation>
+    </message>
+    <message>
+        <source>Nothing to lay: type part codes such as S350 C2-450L.</source>
+        <translation>Niets te leggen: typ onderdeelcodes, bijvoorbeeld S350 C2-450L.</translation>
+    </message>
+    <message>
+        <source>More than %1 parts: a track holds no more (%2).</source>
+        <translation>Meer dan %1 onderdelen: een baan bevat er niet meer (%2).</translation>
+    </message>
+    <message>
+        <source>Choose a track system first (File &gt; New design wizard).</source>
+        <translation>Kies eerst een baansysteem (Bestand &gt; Assistent nieuw ontwerp).</translation>
+    </message>
+    <message>
+        <source>Lay from Text</source>
+        <translation>Leggen uit tekst</translation>
+    </message>
+    <message>
+        <source>Part codes separated by spaces, each [N*]CODE[L|R][^H][/K], for example X350A 2*C2-450L S350</source>
+        <translation>Onderdeelcodes gescheiden door spaties, elk [N*]CODE[L|R][^H][/K], bijvoorbeeld X350A 2*C2-450L S350</translation>
+    </message>
+    <message>
+        <source>Select a track to copy it as text.</source>
+        <translation>Selecteer een baan om die als tekst te kopiëren.</translation>
+    </message>
+    <message>
+        <source>&amp;Track</source>
+        <translation>B&amp;aan</translation>
+    </message>
+    <message>
+        <source>Lay from &amp;Text...</source>
+        <translation>Leggen uit &amp;tekst...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation>Als tekst &amp;kopiëren</translation>
+    </message>
 </context>
 </TS>

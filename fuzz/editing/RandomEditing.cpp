@@ -58,6 +58,7 @@ class HurriedDialogs : public AppDialogs {
     void Message(const std::string&, MessageKind) override {}
     DialogAnswer YesNo(const std::string&, const std::string&) override { return DialogAnswer::No; }
     DialogAnswer YesNoCancel(const std::string&) override { return DialogAnswer::No; }
+    bool AskLine(const std::string&, const std::string&, std::string&) override { return false; }
     RecoveryChoice AskRecovery(const std::string&) override { return RecoveryChoice::Later; }
     std::string OpenFile(const FileDialogRequest&) override { return Folder + "saved.tr3"; }
     std::string SaveFile(const FileDialogRequest&) override { return Folder + "saved.tr3"; }

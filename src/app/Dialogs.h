@@ -69,6 +69,9 @@ class AppDialogs {
     virtual bool AskBrandCode(std::string& code) = 0;
     // The freehand text dialog with a text and a size; false unless closed with OK.
     virtual bool AskText(std::string& text, std::string& size) = 0;
+    // One line of text under a title and a label, shown with text as given;
+    // false unless closed with OK.
+    virtual bool AskLine(const std::string& title, const std::string& label, std::string& text) = 0;
     // "Car...": a preset by name or "Custom" with the four values; false
     // when cancelled.
     virtual bool AskCar(CarPreset& car) = 0;

@@ -28,6 +28,10 @@ class SplashFirstDialogs : public AppDialogs {
         CloseSplash();
         Inner->Message(text, kind);
     }
+    bool AskLine(const std::string& title, const std::string& label, std::string& text) override {
+        CloseSplash();
+        return Inner->AskLine(title, label, text);
+    }
     DialogAnswer YesNo(const std::string& text, const std::string& caption) override {
         CloseSplash();
         return Inner->YesNo(text, caption);

@@ -1,6 +1,8 @@
 #include "PartSelector.h"
 
 #include "CanvasDraw.h"
+#include "TrackCommands.h"
+#include "TrackMessages.h"
 #include "app/History.h"
 #include "base/UiText.h"
 #include "defs/SharedPiece.h"
@@ -11,8 +13,6 @@
 
 namespace {
 
-constexpr const char* TRACK_FULL =
-    Texts::Mark("You cannot add any more parts to this track (max 2000) !");
 constexpr int FIRST_COLUMN = 20;
 // Rows are spaced as if the palette zoom were at least this.
 constexpr float MIN_SPACING_ZOOM = 1.2f;
@@ -168,12 +168,6 @@ Pose EndOf(const T_PLACED& placed, float zoom) {
     Pose end = placed.StartPose();
     AdvancePose(*placed.Part, end.X, end.Y, end.Angle, zoom);
     return end;
-}
-
-// A double-click adds at the front when the selection lies nearer the start.
-bool AddsAtFront(const C_VIRELDO& design) {
-    const int n = design.SelectedTrack->PartCount;
-    return design.SelectionFirst < n - design.SelectionLast && n > 1;
 }
 
 // The yellow part where a double-click would add the hovered cell.

@@ -4,6 +4,7 @@
 #include "PartSelector.h"
 #include "TrackCommands.h"
 #include "TrackJoin.h"
+#include "TrackMessages.h"
 #include "TrackPreview.h"
 #include "ViewPan.h"
 #include "app/History.h"
@@ -16,8 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr const char* TRACKS_FULL = Texts::Mark("You cannot add any more tracks (max 32) !");
 
 C_VIRELDO& Canvas(A_APPL& appl) {
     return appl.Design;

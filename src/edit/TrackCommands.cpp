@@ -39,6 +39,11 @@ bool SelectedRange(const C_VIRELDO& design, int& first, int& last) {
     return first <= last;
 }
 
+bool AddsAtFront(const C_VIRELDO& design) {
+    const int n = design.SelectedTrack->PartCount;
+    return design.SelectionFirst < n - design.SelectionLast && n > 1;
+}
+
 void DeleteSectionsCommand(A_APPL& appl) {
     C_VIRELDO& design = appl.Design;
     int first = 0, last = -1;

@@ -20,3 +20,6 @@ void EnterTrackMode(A_APPL& appl, EditMode mode);
 
 // The selected range within the parts that exist; false when it holds none.
 bool SelectedRange(const C_VIRELDO& design, int& first, int& last);
+// Whether a part added to the selected track goes before its first part:
+// the selection lies nearer the front.
+bool AddsAtFront(const C_VIRELDO& design);

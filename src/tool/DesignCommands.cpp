@@ -48,20 +48,33 @@ int DesignCommand(const ToolArgs& args) {
     return 0;
 }
 
+std::unique_ptr<DesignDocument> NewToolDesign(const ToolArgs& args, std::string& error,
+                                              bool& brandUnknown) {
+    auto document = std::make_unique<DesignDocument>();
+    document->Library = LoadToolLibrary(args.Dir(), error);
+    brandUnknown = false;
+    if (!document->Library)
+        return nullptr;
+    L_BRAND* brand = document->Library->FindBrand(args.Options.at("brand"));
+    if (!brand) {
+        error = "unknown brand " + args.Options.at("brand");
+        brandUnknown = true;
+        return nullptr;
+    }
+    document->Design.SetDesignBrand(brand);
+    return document;
+}
+
 int ImportTr2Command(const ToolArgs& args) {
     std::string error;
     if (!NeedsOneFile(args, "import-tr2", error))
         return Fail(error);
     if (!args.Options.count("brand"))
         return UsageError("import-tr2 needs --brand NAME");
-    auto document = std::make_unique<DesignDocument>();
-    document->Library = LoadToolLibrary(args.Dir(), error);
-    if (!document->Library)
+    bool brandUnknown = false;
+    auto document = NewToolDesign(args, error, brandUnknown);
+    if (!document)
         return Fail(error);
-    L_BRAND* brand = document->Library->FindBrand(args.Options.at("brand"));
-    if (!brand)
-        return Fail("unknown brand " + args.Options.at("brand"));
-    document->Design.SetDesignBrand(brand);
     const std::string message = ImportTr2(document->Design, document->Freehand, args.Positional[0]);
     if (!message.empty())
         return Fail(message);

@@ -29,3 +29,7 @@ struct DesignDocument {
 std::unique_ptr<DesignDocument> LoadToolDesign(const ToolArgs& args, const char* command,
                                                std::string& error, std::string& message);
 bool NeedsOneFile(const ToolArgs& args, const char* command, std::string& error);
+// An empty design of the system --brand names, against DIR's library; null
+// with the reason in error, brandUnknown set when the library has no such system.
+std::unique_ptr<DesignDocument> NewToolDesign(const ToolArgs& args, std::string& error,
+                                              bool& brandUnknown);

@@ -170,6 +170,24 @@ const Subcommand SUBCOMMANDS[] = {
      "    Exit code 0: layouts written, 1: none found, 2: bad input (an unknown\n"
      "    system, a board smaller than the system's smallest loop).",
      {"in-stock", "crossing", "bridges"}},
+    {"lay",
+     LayCommand,
+     {"dir", "brand", "o"},
+     1,
+     "lay --brand NAME \"TEXT\" -o OUT.tr3 [--dir DIR]\n"
+     "    Lays TEXT as one track of track system NAME and writes the design to\n"
+     "    OUT.tr3. TEXT is part codes separated by spaces or commas, each written\n"
+     "    [N*]CODE[L|R][^H][/K]: N parts alike, a curve turning left or right (as\n"
+     "    the curve before it when not written; right at first), height level H,\n"
+     "    kerbs K (I inner, O outer, IO both). Exit code 0: written, 1: cannot\n"
+     "    write OUT.tr3, 2: a text it cannot lay (the message names the token)."},
+    {"text",
+     TextCommand,
+     {"dir"},
+     1,
+     "text FILE.tr3 [--dir DIR]\n"
+     "    Writes every track of the design that holds parts as one line of the\n"
+     "    text lay reads, in slot order: laying a line again gives the same parts."},
     {"room",
      RoomCommand,
      {},

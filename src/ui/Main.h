@@ -147,6 +147,7 @@ class TMainForm : public QMainWindow, public AppWindow {
     void BuildMenus(QMenu* file, QMenu* edit, QMenu* options, QMenu* room, QMenu* help);
     void BuildFileMenu(QMenu* file);
     void BuildEditMenu(QMenu* edit);
+    void BuildTrackMenu(QMenu* track);
     void BuildViewMenu(QMenu* view);
     void BuildLapActions(QMenu* view);
     void RefreshLapViews();

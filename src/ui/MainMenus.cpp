@@ -17,6 +17,7 @@
 #include "edit/FreehandEdit.h"
 #include "edit/TrackCanvas.h"
 #include "edit/TrackCommands.h"
+#include "edit/TrackText.h"
 #include "editors/Defeditor.h"
 #include "editors/Defeditorpart.h"
 #include "editors/Stockedit.h"
@@ -100,6 +101,7 @@ void TMainForm::BuildTopToolbars() {
     auto* menuBar = new QMenuBar(this);
     QMenu* file = menuBar->addMenu(Texts::tr("&File"));
     QMenu* edit = menuBar->addMenu(Texts::tr("&Edit"));
+    BuildTrackMenu(menuBar->addMenu(Texts::tr("&Track")));
     QMenu* options = menuBar->addMenu(Texts::tr("&Options"));
     QMenu* view = menuBar->addMenu(Texts::tr("&View"));
     QMenu* room = menuBar->addMenu(Texts::tr("&Room"));
@@ -211,6 +213,17 @@ void TMainForm::BuildFileMenu(QMenu* file) {
     QAction* exit = NewAction("ExitMenu", Texts::tr("E&xit"), "exit", "application-exit");
     connect(exit, &QAction::triggered, this, &TMainForm::ExitMenuClick);
     file->addAction(exit);
+}
+
+// Typed layouts: a track from a line of part codes, and back.
+void TMainForm::BuildTrackMenu(QMenu* track) {
+    QAction* lay = NewAction("LayFromTextMenu", Texts::tr("Lay from &Text..."), nullptr);
+    lay->setShortcut(QKeySequence("Ctrl+L"));
+    Connect(lay, LayFromTextCommand);
+    QAction* copy = NewAction("CopyAsTextMenu", Texts::tr("&Copy as Text"), nullptr);
+    copy->setShortcut(QKeySequence("Ctrl+Shift+C"));
+    Connect(copy, CopyTrackAsTextCommand);
+    track->addActions({lay, copy});
 }
 
 void TMainForm::BuildEditMenu(QMenu* edit) {

@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -157,6 +158,19 @@ void QtDialogs::Message(const std::string& text, MessageKind kind) {
 
 DialogAnswer QtDialogs::YesNo(const std::string& text, const std::string& caption) {
     return Ask(text, QMessageBox::Yes | QMessageBox::No, caption);
+}
+
+bool QtDialogs::AskLine(const std::string& title, const std::string& label, std::string& text) {
+    QInputDialog dialog(Owner());
+    dialog.setWindowTitle(Texts::Message(title));
+    dialog.setLabelText(Texts::Message(label));
+    dialog.setTextValue(ToQt(text));
+    // A layout's line is long: room for a few dozen codes.
+    dialog.resize(dialog.fontMetrics().averageCharWidth() * 90, dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = FromQt(dialog.textValue());
+    return true;
 }
 
 DialogAnswer QtDialogs::YesNoCancel(const std::string& text) {

@@ -12,6 +12,7 @@ class QtDialogs : public AppDialogs {
     ~QtDialogs() override;
     void Message(const std::string& text, MessageKind kind) override;
     DialogAnswer YesNo(const std::string& text, const std::string& caption) override;
+    bool AskLine(const std::string& title, const std::string& label, std::string& text) override;
     DialogAnswer YesNoCancel(const std::string& text) override;
     RecoveryChoice AskRecovery(const std::string& text) override;
     std::string OpenFile(const FileDialogRequest& request) override;
