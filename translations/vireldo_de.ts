@@ -1945,5 +1945,65 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>&amp;Copy as Text</source>
         <translation>Als Text &amp;kopieren</translation>
     </message>
+    <message>
+        <source>Kerbs</source>
+        <translation>Randstreifen</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>%1 ersetzen</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Move Origin</source>
+        <translation>Ursprung verschieben</translation>
+    </message>
+    <message>
+        <source>Rotate Track</source>
+        <translation>Strecke drehen</translation>
+    </message>
+    <message>
+        <source>Move Track</source>
+        <translation>Strecke verschieben</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Anheben</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Absenken</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Verankern</translation>
+    </message>
+    <message>
+        <source>Join Tracks</source>
+        <translation>Strecken verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Close the Loop</source>
+        <translation>Strecke schließen</translation>
+    </message>
+    <message>
+        <source>Mirror Selection</source>
+        <translation>Auswahl spiegeln</translation>
+    </message>
 </context>
 </TS>

@@ -1945,5 +1945,65 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>&amp;Copy as Text</source>
         <translation>&amp;Copiar como texto</translation>
     </message>
+    <message>
+        <source>Kerbs</source>
+        <translation>Bordillos</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>Sustituir por %1</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Insertar %1</translation>
+    </message>
+    <message>
+        <source>Move Origin</source>
+        <translation>Mover el origen</translation>
+    </message>
+    <message>
+        <source>Rotate Track</source>
+        <translation>Girar la pista</translation>
+    </message>
+    <message>
+        <source>Move Track</source>
+        <translation>Mover la pista</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Eliminar la selección</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Anclar</translation>
+    </message>
+    <message>
+        <source>Join Tracks</source>
+        <translation>Unir las pistas</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Close the Loop</source>
+        <translation>Cerrar el circuito</translation>
+    </message>
+    <message>
+        <source>Mirror Selection</source>
+        <translation>Reflejar la selección</translation>
+    </message>
 </context>
 </TS>

@@ -1907,7 +1907,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>%1 is not a curve and takes no L or R (%2).</source>
-        <translation>%1 n'est pas un virage et ne prend ni L ni R (%2).</translation>
+        <translation>%1 n&apos;est pas un virage et ne prend ni L ni R (%2).</translation>
     </message>
     <message>
         <source>Nothing to lay: type part codes such as S350 C2-450L.</source>
@@ -1915,11 +1915,11 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>More than %1 parts: a track holds no more (%2).</source>
-        <translation>Plus de %1 pièces : une piste n'en contient pas davantage (%2).</translation>
+        <translation>Plus de %1 pièces : une piste n&apos;en contient pas davantage (%2).</translation>
     </message>
     <message>
         <source>Choose a track system first (File &gt; New design wizard).</source>
-        <translation>Choisissez d'abord un système de piste (Fichier &gt; Assistant nouveau plan).</translation>
+        <translation>Choisissez d&apos;abord un système de piste (Fichier &gt; Assistant nouveau plan).</translation>
     </message>
     <message>
         <source>Lay from Text</source>
@@ -1944,6 +1944,66 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>&amp;Copy as Text</source>
         <translation>&amp;Copier en texte</translation>
+    </message>
+    <message>
+        <source>Kerbs</source>
+        <translation>Bordures</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>Remplacer par %1</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Insérer %1</translation>
+    </message>
+    <message>
+        <source>Move Origin</source>
+        <translation>Déplacer l'origine</translation>
+    </message>
+    <message>
+        <source>Rotate Track</source>
+        <translation>Tourner la piste</translation>
+    </message>
+    <message>
+        <source>Move Track</source>
+        <translation>Déplacer la piste</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Ancrer</translation>
+    </message>
+    <message>
+        <source>Join Tracks</source>
+        <translation>Joindre les pistes</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Close the Loop</source>
+        <translation>Fermer le circuit</translation>
+    </message>
+    <message>
+        <source>Mirror Selection</source>
+        <translation>Inverser la sélection</translation>
     </message>
 </context>
 </TS>

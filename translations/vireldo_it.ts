@@ -1945,5 +1945,65 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>&amp;Copy as Text</source>
         <translation>&amp;Copia come testo</translation>
     </message>
+    <message>
+        <source>Kerbs</source>
+        <translation>Cordoli</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>Sostituisci con %1</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>Inserisci %1</translation>
+    </message>
+    <message>
+        <source>Move Origin</source>
+        <translation>Sposta l'origine</translation>
+    </message>
+    <message>
+        <source>Rotate Track</source>
+        <translation>Ruota la pista</translation>
+    </message>
+    <message>
+        <source>Move Track</source>
+        <translation>Sposta la pista</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Alza</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Abbassa</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Elimina la selezione</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Ancora</translation>
+    </message>
+    <message>
+        <source>Join Tracks</source>
+        <translation>Unisci le piste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Close the Loop</source>
+        <translation>Chiudi il circuito</translation>
+    </message>
+    <message>
+        <source>Mirror Selection</source>
+        <translation>Specchia la selezione</translation>
+    </message>
 </context>
 </TS>

@@ -1945,5 +1945,65 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>&amp;Copy as Text</source>
         <translation>Als tekst &amp;kopiëren</translation>
     </message>
+    <message>
+        <source>Kerbs</source>
+        <translation>Randstroken</translation>
+    </message>
+    <message>
+        <source>Replace %1</source>
+        <translation>%1 vervangen</translation>
+    </message>
+    <message>
+        <source>Insert %1</source>
+        <translation>%1 invoegen</translation>
+    </message>
+    <message>
+        <source>Move Origin</source>
+        <translation>Oorsprong verplaatsen</translation>
+    </message>
+    <message>
+        <source>Rotate Track</source>
+        <translation>Baan draaien</translation>
+    </message>
+    <message>
+        <source>Move Track</source>
+        <translation>Baan verplaatsen</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>Verhogen</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Verlagen</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>Anchor</source>
+        <translation>Verankeren</translation>
+    </message>
+    <message>
+        <source>Join Tracks</source>
+        <translation>Banen verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Op&amp;nieuw: %1</translation>
+    </message>
+    <message>
+        <source>Close the Loop</source>
+        <translation>Circuit sluiten</translation>
+    </message>
+    <message>
+        <source>Mirror Selection</source>
+        <translation>Selectie spiegelen</translation>
+    </message>
 </context>
 </TS>

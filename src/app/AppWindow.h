@@ -35,7 +35,9 @@ class AppWindow {
     // The track buttons and Quick Rotate; the two shape buttons.
     virtual void EnableTrackButtons(bool enabled) = 0;
     virtual void EnableShapeButtons(bool deleteShape, bool editText) = 0;
-    virtual void EnableUndoRedo(bool undo, bool redo) = 0;
+    // The steps name what Undo and Redo would do (empty: unnamed).
+    virtual void EnableUndoRedo(bool undo, bool redo, const std::string& undoStep,
+                                const std::string& redoStep) = 0;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual void ShowRecentFiles(const std::array<std::string, 4>& files) = 0;
     // The tool tip of a canvas; an empty text turns it off.

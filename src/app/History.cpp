@@ -11,7 +11,8 @@ void ShowUndoState(A_APPL& appl, const Change& change) {
     ShowDesignCaption(appl);
     if (appl.Window)
         appl.Window->EnableUndoRedo(appl.Design.History.UndoEnabled(),
-                                    appl.Design.History.RedoEnabled());
+                                    appl.Design.History.RedoEnabled(),
+                                    appl.Design.History.UndoStep(), appl.Design.History.RedoStep());
     appl.Changes.Announce(change);
 }
 
@@ -37,8 +38,8 @@ void ResetUndo(A_APPL& appl) {
     ShowUndoState(appl, {ChangeKind::Design});
 }
 
-void PushUndo(A_APPL& appl, const Change& change) {
-    appl.Design.History.PushUndo(appl.Design.Design);
+void PushUndo(A_APPL& appl, const Change& change, const std::string& step) {
+    appl.Design.History.PushUndo(appl.Design.Design, step);
     ShowUndoState(appl, change);
 }
 

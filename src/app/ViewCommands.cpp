@@ -119,7 +119,7 @@ void BorderCommand(A_APPL& appl, bool inner, bool set) {
         track->Modified = true;
     }
     RepaintPanel(appl.Canvases);
-    PushUndo(appl, TrackChange(design.Design, track));
+    PushUndo(appl, TrackChange(design.Design, track), Texts::Mark("Kerbs"));
 }
 
 std::string ZoomBarMoved(A_APPL& appl, P_PANEL& panel, int position) {

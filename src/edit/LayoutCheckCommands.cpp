@@ -177,5 +177,5 @@ void CloseLoopCommand(A_APPL& appl) {
     if (proposals[chosen].Pieces.empty()) // only taken off: the new last part
         design.SelectionFirst = design.SelectionLast;
     RepaintPanel(appl.Canvases);
-    PushUndo(appl, TrackChange(design.Design, track));
+    PushUndo(appl, TrackChange(design.Design, track), Texts::Mark("Close the Loop"));
 }

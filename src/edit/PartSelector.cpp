@@ -241,8 +241,9 @@ void StartPaletteDrag(A_APPL& appl) {
 }
 
 // Adds the ghost's part where it was dropped or double-clicked: the new part
-// lies flat and becomes the selection.
-void Added(A_APPL& appl, T_TRACK& track, T_PART* part) {
+// lies flat and becomes the selection. An undo step "Insert CODE", or
+// "Replace CODE" where it took another's place.
+void Added(A_APPL& appl, T_TRACK& track, T_PART* part, bool replaced = false) {
     if (!part) {
         ShowAppMessage(appl, TRACK_FULL);
         return;
@@ -255,7 +256,8 @@ void Added(A_APPL& appl, T_TRACK& track, T_PART* part) {
     appl.Edit.PendingPreview = false;
     RepaintPanel(appl.Canvases);
     UpdateEditButtons(appl);
-    PushUndo(appl, TrackChange(design.Design, &track));
+    const char* step = replaced ? Texts::Mark("Replace %1") : Texts::Mark("Insert %1");
+    PushUndo(appl, TrackChange(design.Design, &track), Texts::Fill(step, {part->Def->Code}));
 }
 
 } // namespace
@@ -446,7 +448,7 @@ void PaletteDropOnDesign(A_APPL& appl, int x, int y) {
     if (!appl.InsertMode) {
         p->Part->Status = dropped.Status;
         p->Part->Def = dropped.Def;
-        Added(appl, *track, p->Part);
+        Added(appl, *track, p->Part, true);
         return;
     }
     Added(appl, *track,

@@ -92,7 +92,7 @@ void PressInsertTrack(A_APPL& appl, const PointerEvent& event) {
         track->Y = at.Y;
         UpdateEditButtons(appl);
         RepaintPanel(appl.Canvases);
-        PushUndo(appl, TrackChange(design.Design, track));
+        PushUndo(appl, TrackChange(design.Design, track), Texts::Mark("Insert Track"));
     } else {
         ShowAppMessage(appl, TRACKS_FULL);
     }
@@ -123,7 +123,7 @@ void PressCopyTrack(A_APPL& appl, const PointerEvent& event) {
     copy->X = at.X;
     copy->Y = at.Y;
     RepaintPanel(appl.Canvases);
-    PushUndo(appl, TrackChange(design.Design, copy));
+    PushUndo(appl, TrackChange(design.Design, copy), Texts::Mark("Copy Track"));
     SetEditMode(appl, EditMode::Select);
 }
 
@@ -181,7 +181,7 @@ void PressSplitTrack(A_APPL& appl, const PointerEvent& event) {
     a->Angle = split.Angle;
     Select(appl, a, 0, a->PartCount - 1);
     RepaintPanel(appl.Canvases);
-    PushUndo(appl, {ChangeKind::Track}); // split in two or three
+    PushUndo(appl, {ChangeKind::Track}, Texts::Mark("Split Track")); // in two or three
     SetEditMode(appl, EditMode::Select);
 }
 
@@ -270,10 +270,10 @@ void RightPress(A_APPL& appl, const PointerEvent& event) {
 
 // The end of a drag that changed the design or its view: a full repaint and
 // a snapshot.
-void EndDrag(A_APPL& appl, EditMode next) {
+void EndDrag(A_APPL& appl, EditMode next, const char* step) {
     SetEditMode(appl, next);
     RepaintPanel(appl.Canvases);
-    PushUndo(appl, TrackChange(appl.Design.Design, appl.Design.SelectedTrack));
+    PushUndo(appl, TrackChange(appl.Design.Design, appl.Design.SelectedTrack), step);
 }
 
 // The part, its height and hand, and where to find it: "track 2 part 7",
@@ -448,11 +448,13 @@ void TrackCanvasMouseUp(A_APPL& appl, const PointerEvent& event) {
         SetEditMode(appl, EditMode::Select);
         break;
     case EditMode::Move:
-        EndDrag(appl, EditMode::MoveStart);
+        EndDrag(appl, EditMode::MoveStart, Texts::Mark("Move Origin"));
         break;
     case EditMode::Rotate:
+        EndDrag(appl, EditMode::Select, Texts::Mark("Rotate Track"));
+        break;
     case EditMode::DragTrack:
-        EndDrag(appl, EditMode::Select);
+        EndDrag(appl, EditMode::Select, Texts::Mark("Move Track"));
         break;
     case EditMode::JoinTrack:
         DropJoinSource(appl, event.X, event.Y);

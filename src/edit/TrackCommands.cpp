@@ -9,15 +9,15 @@ constexpr const char* GROUP_MEMBER =
     Texts::Mark("You cannot delete a track which is member of a multi-lane group!");
 
 // The end of every command that changed the design.
-void Changed(A_APPL& appl, const Change& change) {
+void Changed(A_APPL& appl, const Change& change, const char* step) {
     appl.Edit.DropGesture();
     RepaintPanel(appl.Canvases);
-    PushUndo(appl, change);
+    PushUndo(appl, change, step);
 }
 
 // The selected track was edited.
-void SelectedChanged(A_APPL& appl) {
-    Changed(appl, TrackChange(appl.Design.Design, appl.Design.SelectedTrack));
+void SelectedChanged(A_APPL& appl, const char* step) {
+    Changed(appl, TrackChange(appl.Design.Design, appl.Design.SelectedTrack), step);
 }
 
 void ChangeHeight(A_APPL& appl, int step) {
@@ -25,7 +25,7 @@ void ChangeHeight(A_APPL& appl, int step) {
     if (!SelectedRange(appl.Design, first, last))
         return;
     appl.Design.SelectedTrack->ChangeHeight(first, last, step);
-    SelectedChanged(appl);
+    SelectedChanged(appl, step > 0 ? Texts::Mark("Raise") : Texts::Mark("Lower"));
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void DeleteSectionsCommand(A_APPL& appl) {
     DeleteRangeInPlace(*design.SelectedTrack, first, last, appl.Canvases.Placement);
     design.SelectionFirst = design.SelectionLast = first;
     appl.Edit.PendingPreview = false;
-    SelectedChanged(appl);
+    SelectedChanged(appl, Texts::Mark("Delete Selection"));
 }
 
 void AnchorSectionCommand(A_APPL& appl) {
@@ -65,7 +65,7 @@ void AnchorSectionCommand(A_APPL& appl) {
     design.SelectionLast = first;
     design.Design.SetTrackAngle(track, track->Angle);
     appl.Edit.PendingPreview = false;
-    SelectedChanged(appl);
+    SelectedChanged(appl, Texts::Mark("Anchor"));
 }
 
 void RaiseTrackCommand(A_APPL& appl) {
@@ -85,7 +85,7 @@ void MirrorTrackCommand(A_APPL& appl) {
     for (int i = first; i <= last; ++i)
         MirrorPart(track->Parts[i]);
     track->Modified = true;
-    SelectedChanged(appl);
+    SelectedChanged(appl, Texts::Mark("Mirror Selection"));
 }
 
 void QuickRotateCommand(A_APPL& appl, QuarterDegrees angle) {
@@ -112,7 +112,7 @@ void DeleteTrackCommand(A_APPL& appl) {
     design.SelectedTrack = nullptr;
     UpdateEditButtons(appl);
     appl.Edit.PendingPreview = false;
-    Changed(appl, change);
+    Changed(appl, change, Texts::Mark("Delete Track"));
 }
 
 void EnterTrackMode(A_APPL& appl, EditMode mode) {

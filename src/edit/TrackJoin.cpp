@@ -151,5 +151,5 @@ void DropJoinSource(A_APPL& appl, int x, int y) {
     SetEditMode(appl, EditMode::Select);
     RepaintPanel(appl.Canvases);
     UpdateEditButtons(appl);
-    PushUndo(appl, {ChangeKind::Track}); // the target and the source
+    PushUndo(appl, {ChangeKind::Track}, Texts::Mark("Join Tracks")); // target and source
 }

@@ -62,7 +62,7 @@ std::string LayText(A_APPL& appl, const std::string& text) {
     design.SelectionLast = front ? count - 1 : track->PartCount - 1;
     RepaintPanel(appl.Canvases);
     UpdateEditButtons(appl);
-    PushUndo(appl, TrackChange(design.Design, track));
+    PushUndo(appl, TrackChange(design.Design, track), Texts::Mark("Lay from Text"));
     return {};
 }
 

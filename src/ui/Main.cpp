@@ -229,11 +229,31 @@ void TMainForm::EnableShapeButtons(bool deleteShape, bool editText) {
     FreeEditTextButton->setEnabled(editText);
 }
 
-void TMainForm::EnableUndoRedo(bool undo, bool redo) {
-    for (QAction* action : UndoActions)
+void TMainForm::EnableUndoRedo(bool undo, bool redo, const std::string& undoStep,
+                               const std::string& redoStep) {
+    // "&Undo Raise": the step that the command would take back.
+    const QString undoText = undoStep.empty()
+                                 ? Texts::tr("&Undo design")
+                                 : Texts::Message(Texts::Fill(Texts::Mark("&Undo %1"), {undoStep}));
+    const QString redoText = redoStep.empty()
+                                 ? Texts::tr("&Redo design")
+                                 : Texts::Message(Texts::Fill(Texts::Mark("&Redo %1"), {redoStep}));
+    // The menu items say it; the toolbar buttons keep their word and tell
+    // the step on hover.
+    const auto name = [](QAction* action, const QString& text, bool named, const char* word) {
+        if (action->objectName().endsWith("Menu"))
+            action->setText(text);
+        else
+            action->setToolTip(named ? QString(text).remove('&') : Texts::tr(word));
+    };
+    for (QAction* action : UndoActions) {
         action->setEnabled(undo);
-    for (QAction* action : RedoActions)
+        name(action, undoText, !undoStep.empty(), "Undo");
+    }
+    for (QAction* action : RedoActions) {
         action->setEnabled(redo);
+        name(action, redoText, !redoStep.empty(), "Redo");
+    }
 }
 
 void TMainForm::SetCaption(const std::string& caption) {

@@ -78,7 +78,8 @@ class TMainForm : public QMainWindow, public AppWindow {
     void CapturePointer(CanvasId canvas) override;
     void EnableTrackButtons(bool enabled) override;
     void EnableShapeButtons(bool deleteShape, bool editText) override;
-    void EnableUndoRedo(bool undo, bool redo) override;
+    void EnableUndoRedo(bool undo, bool redo, const std::string& undoStep,
+                        const std::string& redoStep) override;
     void SetCaption(const std::string& caption) override;
     void ShowRecentFiles(const std::array<std::string, 4>& files) override;
     void SetHint(CanvasId canvas, const std::string& text) override;

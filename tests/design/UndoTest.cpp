@@ -32,22 +32,61 @@ TEST_F(UndoFixture, ResetDisablesBothAndUndoThenDoesNothing) {
     EXPECT_FALSE(History->RedoEnabled());
 }
 
-TEST_F(UndoFixture, TwelvePushesAllowNineUndos) {
+// Thousands of steps back, each named; beyond the limit the oldest go first.
+TEST_F(UndoFixture, TheHistoryKeepsItsStepsAndDropsTheOldestBeyond) {
+    T_TRACK& track = *Design->AllocateTrack();
     History->ResetUndo(*Design);
-    for (int n = 1; n <= 12; ++n)
-        EditTo(n);
-    for (int n = 11; n >= 3; --n) {
-        ASSERT_TRUE(History->Undo(*Design));
-        EXPECT_EQ(Design->TrackCount(), n);
+    const int pushes = UNDO_STEPS + 5;
+    for (int n = 1; n <= pushes; ++n) {
+        track.X = static_cast<float>(n);
+        History->PushUndo(*Design, "Move " + std::to_string(n));
     }
-    EXPECT_FALSE(History->UndoEnabled());
-    EXPECT_FALSE(History->Undo(*Design));
-    EXPECT_EQ(Design->TrackCount(), 3);
-    for (int n = 4; n <= 12; ++n) {
-        ASSERT_TRUE(History->Redo(*Design));
-        EXPECT_EQ(Design->TrackCount(), n);
+    EXPECT_EQ(History->UndoCount(), UNDO_STEPS);
+    EXPECT_EQ(History->UndoStep(), "Move " + std::to_string(pushes));
+    EXPECT_EQ(History->RedoStep(), "");
+    int undone = 0;
+    while (History->Undo(*Design))
+        ++undone;
+    EXPECT_EQ(undone, UNDO_STEPS);
+    EXPECT_EQ(track.X, 5.0f); // the first five steps are gone
+    EXPECT_EQ(History->UndoStep(), "");
+    EXPECT_EQ(History->RedoStep(), "Move 6");
+    ASSERT_TRUE(History->Redo(*Design));
+    EXPECT_EQ(track.X, 6.0f);
+    EXPECT_EQ(History->UndoStep(), "Move 6");
+    while (History->Redo(*Design)) {
     }
-    EXPECT_FALSE(History->Redo(*Design));
+    EXPECT_EQ(track.X, static_cast<float>(pushes));
+}
+
+// A step on one track keeps only that track anew; the memory cap drops the
+// oldest steps of a large design, never the last one.
+TEST_F(UndoFixture, StepsShareUnchangedTracksAndKeepToTheMemoryCap) {
+    for (int t = 0; t < MAX_TRACKS; ++t) {
+        T_TRACK& track = *Design->AllocateTrack();
+        track.PartCount = MAX_TRACK_PARTS;
+        track.Parts.fill(T_PART{0, 0, Lib.S});
+    }
+    History->ResetUndo(*Design);
+    const size_t whole = History->KeptBytes();
+    EXPECT_GE(whole, MAX_TRACKS * MAX_TRACK_PARTS * sizeof(T_PART));
+    Design->Tracks[7].Parts[100].Height = 1;
+    History->PushUndo(*Design, "Raise");
+    const size_t step = History->KeptBytes() - whole;
+    EXPECT_GE(step, MAX_TRACK_PARTS * sizeof(T_PART));
+    EXPECT_LT(step, 2 * MAX_TRACK_PARTS * sizeof(T_PART)); // one track, not 32
+    // Every track changed at every step: about whole per step.
+    const int steps = static_cast<int>(UNDO_BYTES / whole) + 20;
+    for (int n = 0; n < steps; ++n) {
+        for (T_TRACK& track : Design->Tracks)
+            track.Parts[0].Height = static_cast<int8_t>(n % 100);
+        History->PushUndo(*Design, "Raise");
+    }
+    EXPECT_LE(History->KeptBytes(), UNDO_BYTES);
+    EXPECT_LT(History->UndoCount(), steps);
+    EXPECT_GT(History->UndoCount(), steps - 40);
+    ASSERT_TRUE(History->Undo(*Design));
+    EXPECT_EQ(Design->Tracks[31].Parts[0].Height, (steps - 2) % 100);
 }
 
 TEST_F(UndoFixture, PushAfterUndoDiscardsRedo) {

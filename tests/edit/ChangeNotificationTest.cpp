@@ -120,7 +120,7 @@ class ChangeNotificationTest : public QObject {
     void theInfoPageFollowsAnUndoWhileItShows() {
         EditFixture f;
         T_TRACK& track = f.Lay(0, {"S350", "C2-450", "S175"});
-        PushUndo(*f.Appl, {ChangeKind::Track, 0}); // laid as an edit of its own
+        PushUndo(*f.Appl, {ChangeKind::Track, 0}, "Lay"); // laid as an edit of its own
         f.Select(track, 2, 2);
         f.Trigger("DeleteSectionButton");
         f.Form->MainTab->setCurrentIndex(1);

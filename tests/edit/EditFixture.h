@@ -119,6 +119,6 @@ struct EditFixture : MainFixture {
         Panel().SelectionLast = last;
         Repaint();
     }
-    int UndoCount() { return Panel().History.UndoCount; }
+    int UndoCount() { return Panel().History.UndoCount(); }
     EditMode Mode() { return Appl->Edit.Mode; }
 };

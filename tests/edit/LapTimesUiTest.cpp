@@ -19,7 +19,7 @@ class LapTimesUiTest : public QObject {
         for (int i : {0, 1, 3, 4})
             track.Parts[i].Status = PS_RIGHT;
         f.Repaint();
-        PushUndo(*f.Appl, {ChangeKind::Track});
+        PushUndo(*f.Appl, {ChangeKind::Track}, "Lay");
         return track;
     }
     static double Distance(QPointF p, PixelPoint a, PixelPoint b) {
@@ -155,9 +155,9 @@ class LapTimesUiTest : public QObject {
         T_TRACK& track = Oval(f);
         const T_PART straight = track.Parts[2];
         track.DeleteRange(2, 2);
-        PushUndo(*f.Appl, {ChangeKind::Track, 0}); // the track open
+        PushUndo(*f.Appl, {ChangeKind::Track, 0}, "Lay"); // the track open
         track.InsertCopyAfter(&track.Parts[1], straight);
-        PushUndo(*f.Appl, {ChangeKind::Track, 0}); // closed again
+        PushUndo(*f.Appl, {ChangeKind::Track, 0}, "Lay"); // closed again
         f.Trigger("RaceMenu");
         QVERIFY(f.Form->Racing->Running());
         const size_t messages = f.Dialogs->Messages.size();

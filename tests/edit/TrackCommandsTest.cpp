@@ -117,7 +117,7 @@ class TrackCommandsTest : public QObject {
         f.NewGroupedDesign(6);
         T_TRACK& second = f.Design().Tracks[1];
         f.Design().SetTrackAngle(&second, 100);
-        PushUndo(*f.Appl, {ChangeKind::Track});
+        PushUndo(*f.Appl, {ChangeKind::Track}, "Lay");
         f.Select(second, 0, 0);
         f.Trigger("RaiseTrackButton");
         f.Trigger(qPrintable(command));
@@ -147,6 +147,28 @@ class TrackCommandsTest : public QObject {
         QVERIFY(!f.Panel().SelectedTrack);
         QVERIFY(!f.Action("DeleteTrackButton")->isEnabled());
         QCOMPARE(f.UndoCount(), 1);
+    }
+
+    // The Edit menu names the step Undo and Redo would take; the toolbar
+    // buttons tell it on hover.
+    void undoAndRedoNameTheirStep() {
+        EditFixture f;
+        T_TRACK& track = f.Lay(0, {"S350", "C2-450"});
+        ResetUndo(*f.Appl);
+        QCOMPARE(f.Action("UndoItemMenu")->text(), QString("&Undo design"));
+        f.Select(track, 1, 1);
+        f.Trigger("RaiseTrackButton");
+        f.Trigger("MirrorButton");
+        QCOMPARE(f.Action("UndoItemMenu")->text(), QString("&Undo Mirror Selection"));
+        QCOMPARE(f.Action("UndoButton")->toolTip(), QString("Undo Mirror Selection"));
+        f.Trigger("UndoItemMenu");
+        QCOMPARE(f.Action("UndoItemMenu")->text(), QString("&Undo Raise"));
+        QCOMPARE(f.Action("RedoItemMenu")->text(), QString("&Redo Mirror Selection"));
+        f.Trigger("UndoItemMenu");
+        QVERIFY(!f.Action("UndoItemMenu")->isEnabled());
+        QCOMPARE(f.Action("UndoItemMenu")->text(), QString("&Undo design"));
+        QCOMPARE(f.Action("UndoButton")->toolTip(), QString("Undo"));
+        QCOMPARE(f.Action("RedoItemMenu")->text(), QString("&Redo Raise"));
     }
 
     void commandsWithoutASelectedTrackDoNothing() {

@@ -102,7 +102,7 @@ class InfoPageTest : public QObject {
         const std::string fresh = written();
         QVERIFY(!fresh.empty() && fresh != imported);
         LayTracks(f);
-        PushUndo(*f.Appl, {ChangeKind::Track, 1});
+        PushUndo(*f.Appl, {ChangeKind::Track, 1}, "Lay");
         QCOMPARE(written(), std::string());
         QVERIFY(f.Form->MainTab->currentIndex() != 1);
     }

@@ -145,7 +145,7 @@ class MainWindowTest : public QObject {
         auto edit = [&] {
             track.InsertCopyAfter(nullptr, T_PART{0, 0, f.Design().Brand->FindCode("S350")});
             track.Modified = true;
-            PushUndo(*f.Appl, {ChangeKind::Track});
+            PushUndo(*f.Appl, {ChangeKind::Track}, "Lay");
         };
         edit();
         QCOMPARE(f.Form->windowTitle(), "untitled.tr3*" + title);
