@@ -257,6 +257,20 @@ TEST_F(Generator, MinimumLapAndCancelAreObeyed) {
     EXPECT_TRUE(cancelled.Layouts.empty());
 }
 
+// A system without parts (or a count a file got wrong) has nothing to budget.
+TEST(Budgets, ABrandWithoutPartsHasNone) {
+    L_BRAND brand;
+    for (int count : {0, -3}) {
+        brand.PartCount = count;
+        EXPECT_TRUE(StockBudget(brand).empty()) << count;
+        EXPECT_TRUE(UnlimitedBudget(brand).empty()) << count;
+    }
+    brand.PartCount = 2;
+    brand.Parts[0].Stock = 4;
+    brand.Parts[1].Stock = -1; // owed: nothing to draw on
+    EXPECT_EQ(StockBudget(brand), (std::vector<int64_t>{4, 0}));
+}
+
 TEST(PieceKit, GroupsPartsOfOneShapeAndKeepsSpecialsOutOfUnlimitedBudgets) {
     FillAngleTable();
     auto library = std::make_unique<L_DEFINITIONS>();
