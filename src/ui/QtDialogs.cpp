@@ -26,8 +26,6 @@
 
 namespace {
 
-const char* const CAPTION = DIALOG_CAPTION;
-
 // Texts are bytes; the user sees them as Latin-1.
 QString ToQt(const std::string& text) {
     return QString::fromLatin1(text.data(), text.size());
@@ -58,7 +56,7 @@ QString StartPath(const FileDialogRequest& request) {
 }
 
 DialogAnswer Ask(const std::string& text, QMessageBox::StandardButtons buttons,
-                 const std::string& caption = CAPTION) {
+                 const std::string& caption = DIALOG_CAPTION) {
     switch (
         QMessageBox::question(Owner(), Texts::Message(caption), Texts::Message(text), buttons)) {
     case QMessageBox::Yes:
@@ -139,7 +137,7 @@ bool QtDialogs::AskBrandCode(std::string& code) {
 }
 
 bool QtDialogs::ChooseColour(uint32_t& colour) {
-    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(colour), Owner(), CAPTION);
+    const QColor chosen = QColorDialog::getColor(QColor::fromRgb(colour), Owner(), DIALOG_CAPTION);
     if (!chosen.isValid())
         return false;
     colour = chosen.rgb() & 0xFFFFFF;
@@ -151,7 +149,7 @@ void QtDialogs::Message(const std::string& text, MessageKind kind) {
                                    : kind == MessageKind::Warning ? QMessageBox::Warning
                                    : kind == MessageKind::Notice  ? QMessageBox::NoIcon
                                                                   : QMessageBox::Information;
-    const char* const caption = kind == MessageKind::Notice ? APPLICATION_TITLE : CAPTION;
+    const char* const caption = kind == MessageKind::Notice ? APPLICATION_TITLE : DIALOG_CAPTION;
     QMessageBox box(icon, caption, Texts::Message(text), QMessageBox::Ok, Owner());
     box.exec();
 }
@@ -178,8 +176,8 @@ DialogAnswer QtDialogs::YesNoCancel(const std::string& text) {
 }
 
 RecoveryChoice QtDialogs::AskRecovery(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, CAPTION, Texts::Message(text), QMessageBox::NoButton,
-                    Owner());
+    QMessageBox box(QMessageBox::Question, DIALOG_CAPTION, Texts::Message(text),
+                    QMessageBox::NoButton, Owner());
     QPushButton* recover = box.addButton(Texts::tr("&Recover"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(Texts::tr("&Discard"), QMessageBox::DestructiveRole);
     QPushButton* later = box.addButton(Texts::tr("&Later"), QMessageBox::RejectRole);

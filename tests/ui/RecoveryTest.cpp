@@ -22,6 +22,18 @@ class RecoveryTest : public QObject {
         KeepRecoveryCopies(*f.Appl);
         FlushRecoveryCopies(*f.Appl);
     }
+    // A program that drew a wall into the room den.rm3, its copy on disc.
+    static void DrawRoomAndKeep(MainFixture& f) {
+        StartRecovery(*f.Appl);
+        C_ROOM& room = f.Appl->Room;
+        room.RoomFileName = f.Dir.File("den.rm3");
+        F_SHAPE* wall = room.Layer.AddShape();
+        wall->AddPoint(0, 0);
+        wall->AddPoint(300, 0);
+        room.Layer.Changed = true;
+        KeepRecoveryCopies(*f.Appl);
+        FlushRecoveryCopies(*f.Appl);
+    }
     // The program ends the way a crash ends it: its copies stay.
     static void Crash(MainFixture& f) { f.Appl->Recovery.reset(); }
     static std::vector<RecoveryCopy> Orphans(MainFixture& f) {
@@ -98,15 +110,7 @@ class RecoveryTest : public QObject {
 
     void aCrashedRoomComesBack() {
         MainFixture crashed;
-        StartRecovery(*crashed.Appl);
-        C_ROOM& room = crashed.Appl->Room;
-        room.RoomFileName = crashed.Dir.File("den.rm3");
-        F_SHAPE* wall = room.Layer.AddShape();
-        wall->AddPoint(0, 0);
-        wall->AddPoint(300, 0);
-        room.Layer.Changed = true;
-        KeepRecoveryCopies(*crashed.Appl);
-        FlushRecoveryCopies(*crashed.Appl);
+        DrawRoomAndKeep(crashed);
         Crash(crashed);
         MainFixture next;
         next.Appl->RecoveryDir = crashed.Appl->RecoveryDir;
@@ -152,15 +156,8 @@ class RecoveryTest : public QObject {
     // A saved room needs no copy: saving removes it.
     void aSavedRoomLeavesNoCopy() {
         MainFixture f;
-        StartRecovery(*f.Appl);
-        C_ROOM& room = f.Appl->Room;
-        room.RoomFileName = f.Dir.File("den.rm3");
-        F_SHAPE* wall = room.Layer.AddShape();
-        wall->AddPoint(0, 0);
-        wall->AddPoint(300, 0);
-        room.Layer.Changed = true;
-        KeepRecoveryCopies(*f.Appl);
-        FlushRecoveryCopies(*f.Appl);
+        DrawRoomAndKeep(f);
+        const C_ROOM& room = f.Appl->Room;
         QDir folder(QString::fromStdString(f.Appl->RecoveryDir));
         QCOMPARE(folder.entryList({"*.room"}, QDir::Files).size(), 1);
         QVERIFY(SaveRoomCommand(*f.Appl));
