@@ -13,10 +13,12 @@
 #include "ui/Newwizard.h"
 #include "ui/QtDialogs.h"
 #include "ui/Roomwizard.h"
+#include "ui/ToolbarRows.h"
 #include "view/ViewMath.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,6 +226,51 @@ class MainWindowTest : public QObject {
         readAndClose();
         QCOMPARE(dialogs.YesNo("Are you sure?", " Sure?"), DialogAnswer::No);
         QCOMPARE(title, QString(" Sure?"));
+    }
+
+    // The line dialog shows its title and the text given; OK gives back what
+    // was typed, Cancel leaves the text as it was.
+    void theLineDialogGivesWhatWasTypedOrNothing() {
+        QtDialogs dialogs;
+        QString title, shown;
+        const auto answer = [&](bool ok) {
+            QTimer::singleShot(0, [&, ok] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                title = dialog ? dialog->windowTitle() : QString("(no dialog)");
+                shown = dialog ? dialog->textValue() : QString();
+                if (!dialog)
+                    return;
+                dialog->setTextValue("S350 2*C2-450L");
+                ok ? dialog->accept() : dialog->reject();
+            });
+        };
+        std::string text = "S175";
+        answer(false);
+        QVERIFY(!dialogs.AskLine("Lay from Text", "Part codes", text));
+        QCOMPARE(title, QString("Lay from Text"));
+        QCOMPARE(shown, QString("S175"));
+        QCOMPARE(text, std::string("S175"));
+        answer(true);
+        QVERIFY(dialogs.AskLine("Lay from Text", "Part codes", text));
+        QCOMPARE(text, std::string("S350 2*C2-450L"));
+    }
+
+    // Rows of toolbars: a bar that would run past the width starts the next
+    // row, unless it is the first of its own (then it stays, too wide).
+    void toolbarRowsBreakBeforeTheBarThatWouldNotFit() {
+        const struct {
+            std::vector<int> Widths;
+            int Available;
+            std::vector<bool> Starts;
+        } cases[] = {
+            {{100, 100, 100}, 300, {false, false, false}},
+            {{100, 100, 100}, 299, {false, false, true}},
+            {{100, 100, 100}, 150, {false, true, true}},
+            {{400, 50, 50}, 300, {false, true, false}},
+            {{}, 100, {}},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(ToolbarRowStarts(c.Widths, c.Available), c.Starts);
     }
 
     void fatalWithoutDefinitions() {
