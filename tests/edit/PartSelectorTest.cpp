@@ -276,6 +276,7 @@ class PartSelectorTest : public QObject {
         QCOMPARE(f.Panel().SelectionFirst, added);
         QVERIFY(SamePose(f.WorldPoses(track)[added == 0 ? 1 : 0], first));
         QCOMPARE(f.UndoCount(), 1);
+        QCOMPARE(f.Action("UndoItemMenu")->text(), QString("&Undo Insert S175"));
     }
 
     void overwriteDropReplacesThePart() {
@@ -297,6 +298,7 @@ class PartSelectorTest : public QObject {
         QCOMPARE(track.Parts[1].Def->Code, std::string("C2-450"));
         QCOMPARE(track.Parts[1].Status, uint8_t(PS_RIGHT));
         QCOMPARE(track.Parts[1].Height, int8_t(0));
+        QCOMPARE(f.Action("UndoItemMenu")->text(), QString("&Undo Replace C2-450"));
     }
 
     void dropOnTheEmptyPartStartsTheTrack() {
