@@ -40,7 +40,7 @@ struct Editing {
         design.InitDesignController();
         design.Grid = design.ShowPoints = true;
         design.SetSize(CANVAS_WIDTH, CANVAS_HEIGHT);
-        Appl->Palette.SetSize(PART_SELECTOR_WIDTH, 672);
+        Appl->Palette.SetSize(PALETTE_START_WIDTH, 672);
         ListenForPaletteChanges(*Appl);
         Appl->SetCurrentPanel(&design);
         design.Design = *source.Design;

@@ -1676,10 +1676,6 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <translation>Strecke schließen</translation>
     </message>
     <message>
-        <source>%1 - %2 - Free: %3</source>
-        <translation>%1 - %2 - Frei: %3</translation>
-    </message>
-    <message>
         <source>%1 - track %2 part %3</source>
         <translation>%1 - Strecke %2 Teil %3</translation>
     </message>
@@ -2004,6 +2000,58 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
     <message>
         <source>Mirror Selection</source>
         <translation>Auswahl spiegeln</translation>
+    </message>
+    <message>
+        <source>Left-hand curve, radius %1 %2, %3°</source>
+        <translation>Linkskurve, Radius %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Right-hand curve, radius %1 %2, %3°</source>
+        <translation>Rechtskurve, Radius %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Length %1 %2</source>
+        <translation>Länge %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lanes %1 and %2 %3</source>
+        <translation>Spuren %1 und %2 %3</translation>
+    </message>
+    <message>
+        <source>Stock %1, used %2, free %3</source>
+        <translation>Bestand %1, verbaut %2, frei %3</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Geraden</translation>
+    </message>
+    <message>
+        <source>Curves, radius %1 %2</source>
+        <translation>Kurven, Radius %1 %2</translation>
+    </message>
+    <message>
+        <source>Crossings</source>
+        <translation>Kreuzungen</translation>
+    </message>
+    <message>
+        <source>Lane changers and changeovers</source>
+        <translation>Spurwechsel und Überleitungen</translation>
+    </message>
+    <message>
+        <source>Pit, start and other specials</source>
+        <translation>Box, Start und andere Sonderteile</translation>
+    </message>
+    <message>
+        <source>Other parts</source>
+        <translation>Andere Teile</translation>
+    </message>
+    <message>
+        <source>Filter parts</source>
+        <translation>Teile filtern</translation>
     </message>
 </context>
 </TS>

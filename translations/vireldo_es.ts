@@ -1676,10 +1676,6 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <translation>Cerrar el circuito</translation>
     </message>
     <message>
-        <source>%1 - %2 - Free: %3</source>
-        <translation>%1 - %2 - Libres: %3</translation>
-    </message>
-    <message>
         <source>%1 - track %2 part %3</source>
         <translation>%1 - pista %2 pieza %3</translation>
     </message>
@@ -2004,6 +2000,58 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
     <message>
         <source>Mirror Selection</source>
         <translation>Reflejar la selección</translation>
+    </message>
+    <message>
+        <source>Left-hand curve, radius %1 %2, %3°</source>
+        <translation>Curva a la izquierda, radio %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Right-hand curve, radius %1 %2, %3°</source>
+        <translation>Curva a la derecha, radio %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Length %1 %2</source>
+        <translation>Longitud %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lanes %1 and %2 %3</source>
+        <translation>Carriles %1 y %2 %3</translation>
+    </message>
+    <message>
+        <source>Stock %1, used %2, free %3</source>
+        <translation>Existencias %1, usadas %2, libres %3</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Rectas</translation>
+    </message>
+    <message>
+        <source>Curves, radius %1 %2</source>
+        <translation>Curvas, radio %1 %2</translation>
+    </message>
+    <message>
+        <source>Crossings</source>
+        <translation>Cruces</translation>
+    </message>
+    <message>
+        <source>Lane changers and changeovers</source>
+        <translation>Cambios de carril y cruces de carril</translation>
+    </message>
+    <message>
+        <source>Pit, start and other specials</source>
+        <translation>Boxes, salida y otras piezas especiales</translation>
+    </message>
+    <message>
+        <source>Other parts</source>
+        <translation>Otras piezas</translation>
+    </message>
+    <message>
+        <source>Filter parts</source>
+        <translation>Filtrar piezas</translation>
     </message>
 </context>
 </TS>

@@ -1676,10 +1676,6 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <translation>Fermer le circuit</translation>
     </message>
     <message>
-        <source>%1 - %2 - Free: %3</source>
-        <translation>%1 - %2 - Libres : %3</translation>
-    </message>
-    <message>
         <source>%1 - track %2 part %3</source>
         <translation>%1 - piste %2 élément %3</translation>
     </message>
@@ -1959,7 +1955,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>Move Origin</source>
-        <translation>Déplacer l'origine</translation>
+        <translation>Déplacer l&apos;origine</translation>
     </message>
     <message>
         <source>Rotate Track</source>
@@ -2004,6 +2000,58 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>Mirror Selection</source>
         <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>Left-hand curve, radius %1 %2, %3°</source>
+        <translation>Courbe à gauche, rayon %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Right-hand curve, radius %1 %2, %3°</source>
+        <translation>Courbe à droite, rayon %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Length %1 %2</source>
+        <translation>Longueur %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lanes %1 and %2 %3</source>
+        <translation>Voies %1 et %2 %3</translation>
+    </message>
+    <message>
+        <source>Stock %1, used %2, free %3</source>
+        <translation>Stock %1, utilisées %2, libres %3</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Droites</translation>
+    </message>
+    <message>
+        <source>Curves, radius %1 %2</source>
+        <translation>Courbes, rayon %1 %2</translation>
+    </message>
+    <message>
+        <source>Crossings</source>
+        <translation>Croisements</translation>
+    </message>
+    <message>
+        <source>Lane changers and changeovers</source>
+        <translation>Changements de voie et croisements de voies</translation>
+    </message>
+    <message>
+        <source>Pit, start and other specials</source>
+        <translation>Stand, départ et autres pièces spéciales</translation>
+    </message>
+    <message>
+        <source>Other parts</source>
+        <translation>Autres pièces</translation>
+    </message>
+    <message>
+        <source>Filter parts</source>
+        <translation>Filtrer les pièces</translation>
     </message>
 </context>
 </TS>

@@ -1676,10 +1676,6 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <translation>Chiudi il circuito</translation>
     </message>
     <message>
-        <source>%1 - %2 - Free: %3</source>
-        <translation>%1 - %2 - Liberi: %3</translation>
-    </message>
-    <message>
         <source>%1 - track %2 part %3</source>
         <translation>%1 - pista %2 pezzo %3</translation>
     </message>
@@ -1959,7 +1955,7 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     </message>
     <message>
         <source>Move Origin</source>
-        <translation>Sposta l'origine</translation>
+        <translation>Sposta l&apos;origine</translation>
     </message>
     <message>
         <source>Rotate Track</source>
@@ -2004,6 +2000,58 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     <message>
         <source>Mirror Selection</source>
         <translation>Specchia la selezione</translation>
+    </message>
+    <message>
+        <source>Left-hand curve, radius %1 %2, %3°</source>
+        <translation>Curva a sinistra, raggio %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Right-hand curve, radius %1 %2, %3°</source>
+        <translation>Curva a destra, raggio %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Length %1 %2</source>
+        <translation>Lunghezza %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lanes %1 and %2 %3</source>
+        <translation>Corsie %1 e %2 %3</translation>
+    </message>
+    <message>
+        <source>Stock %1, used %2, free %3</source>
+        <translation>Scorta %1, usati %2, liberi %3</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Rettilinei</translation>
+    </message>
+    <message>
+        <source>Curves, radius %1 %2</source>
+        <translation>Curve, raggio %1 %2</translation>
+    </message>
+    <message>
+        <source>Crossings</source>
+        <translation>Incroci</translation>
+    </message>
+    <message>
+        <source>Lane changers and changeovers</source>
+        <translation>Cambi corsia e scambi di corsia</translation>
+    </message>
+    <message>
+        <source>Pit, start and other specials</source>
+        <translation>Box, partenza e altri pezzi speciali</translation>
+    </message>
+    <message>
+        <source>Other parts</source>
+        <translation>Altri pezzi</translation>
+    </message>
+    <message>
+        <source>Filter parts</source>
+        <translation>Filtra pezzi</translation>
     </message>
 </context>
 </TS>

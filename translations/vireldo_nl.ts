@@ -1676,10 +1676,6 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <translation>Circuit sluiten</translation>
     </message>
     <message>
-        <source>%1 - %2 - Free: %3</source>
-        <translation>%1 - %2 - Vrij: %3</translation>
-    </message>
-    <message>
         <source>%1 - track %2 part %3</source>
         <translation>%1 - baan %2 deel %3</translation>
     </message>
@@ -2004,6 +2000,58 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     <message>
         <source>Mirror Selection</source>
         <translation>Selectie spiegelen</translation>
+    </message>
+    <message>
+        <source>Left-hand curve, radius %1 %2, %3°</source>
+        <translation>Bocht naar links, straal %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Right-hand curve, radius %1 %2, %3°</source>
+        <translation>Bocht naar rechts, straal %1 %2, %3°</translation>
+    </message>
+    <message>
+        <source>Length %1 %2</source>
+        <translation>Lengte %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Lanes %1 and %2 %3</source>
+        <translation>Banen %1 en %2 %3</translation>
+    </message>
+    <message>
+        <source>Stock %1, used %2, free %3</source>
+        <translation>Voorraad %1, gebruikt %2, vrij %3</translation>
+    </message>
+    <message>
+        <source>Straights</source>
+        <translation>Rechte stukken</translation>
+    </message>
+    <message>
+        <source>Curves, radius %1 %2</source>
+        <translation>Bochten, straal %1 %2</translation>
+    </message>
+    <message>
+        <source>Crossings</source>
+        <translation>Kruisingen</translation>
+    </message>
+    <message>
+        <source>Lane changers and changeovers</source>
+        <translation>Baanwissels en baankruisingen</translation>
+    </message>
+    <message>
+        <source>Pit, start and other specials</source>
+        <translation>Pit, start en andere speciale delen</translation>
+    </message>
+    <message>
+        <source>Other parts</source>
+        <translation>Andere delen</translation>
+    </message>
+    <message>
+        <source>Filter parts</source>
+        <translation>Delen filteren</translation>
     </message>
 </context>
 </TS>

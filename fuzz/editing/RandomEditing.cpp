@@ -123,7 +123,7 @@ struct Program {
         Appl->Design.InitDesignController();
         Appl->Design.SetSize(CANVAS_WIDTH, CANVAS_HEIGHT);
         Appl->Room.SetSize(CANVAS_WIDTH, CANVAS_HEIGHT);
-        Appl->Palette.SetSize(PART_SELECTOR_WIDTH, PALETTE_HEIGHT);
+        Appl->Palette.SetSize(PALETTE_START_WIDTH, PALETTE_HEIGHT);
         Appl->CurrentTab = TAB_DESIGN;
         Appl->SetCurrentPanel(&Appl->Design);
         Appl->Design.Design.FileName = UNTITLED_DESIGN;

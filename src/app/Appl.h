@@ -121,6 +121,7 @@ class A_APPL {
     // it applies at the next start.
     std::string Language;
     int StoredWindowState = -1; // none stored
+    int PaletteWidth = 0;       // pixels; 0 until the user drags the splitter
 
     P_PANEL* CurrentPanel() const { return Canvases.Current; }
     void SetCurrentPanel(P_PANEL* panel) { Canvases.Current = panel; }

@@ -1,5 +1,6 @@
 #include "EndSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -23,7 +24,17 @@ void EndOnSignals(std::function<void()> end) {
     End = std::move(end);
     if (WakePipe[0] >= 0 || ::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto* notifier = new QSocketNotifier(WakePipe[0], QSocketNotifier::Read);
+    // Owned by the application: it goes with it, and a later application
+    // (tests start many) makes its own.
+    auto* notifier =
+        new QSocketNotifier(WakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QObject::destroyed, [] {
+        ::close(WakePipe[0]);
+        ::close(WakePipe[1]);
+        WakePipe[0] = WakePipe[1] = -1;
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            ::signal(signal, SIG_DFL);
+    });
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char byte;
         while (::read(WakePipe[0], &byte, 1) > 0) {

@@ -96,6 +96,7 @@ void ReadValues(A_APPL& appl, QSettings& store) {
     ReadBool(store, "PrintMono", appl.PrintMono);
     ReadBool(store, "Metric", appl.Metric);
     ReadInt(store, "WindowState", appl.StoredWindowState);
+    ReadInt(store, "PaletteWidth", appl.PaletteWidth);
     ReadText(store, "Brand", appl.StoredBrand);
     ReadText(store, "Room", appl.StoredRoom);
     ReadText(store, "Language", appl.Language);
@@ -178,6 +179,7 @@ void WriteSettings(A_APPL& appl, QSettings& store, int windowState) {
     WriteText(store, "Room", appl.Room.RoomFileName);
     WriteText(store, "Language", appl.Language);
     WriteInt(store, "WindowState", windowState);
+    WriteInt(store, "PaletteWidth", appl.PaletteWidth);
     WriteBool(store, "Ruler", design.Ruler);
     WriteBool(store, "ColorLanes", design.ColorLanes);
     WriteBool(store, "Filled", design.Filled);

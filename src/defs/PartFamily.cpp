@@ -1,6 +1,8 @@
 #include "PartFamily.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -22,8 +24,60 @@ bool HasWord(const std::string& text, const std::string& word) {
     return false;
 }
 
+bool HasAnyWord(const std::string& text, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&text](const char* word) { return HasWord(text, word); });
+}
+
+// Curves of radii within a millimetre share a group.
+float RadiusKey(const L_PARTDEF& def) {
+    return std::round((def.CurveInnerRadius + def.CurveOuterRadius) * 5.0f) / 10.0f;
+}
+
 } // namespace
 
 bool IsStartPiece(const L_PARTDEF& def) {
     return HasWord(def.Description, "start") || HasWord(def.Description, "finish");
+}
+
+PartFamily FamilyOf(const L_PARTDEF& def) {
+    const std::string& text = def.Description;
+    if (HasAnyWord(text, {"crossing", "crossroads", "flyover"}))
+        return PartFamily::Crossing;
+    if (def.CrossTrack ||
+        HasAnyWord(text, {"lane changer", "lane change", "lane-change", "changeover", "crossover"}))
+        return PartFamily::LaneChange;
+    // A curve stays with its radius whatever its description mentions besides.
+    if (def.Type != PT_Curve &&
+        (IsStartPiece(def) ||
+         HasAnyWord(text, {"pit", "pit-lane", "power", "connection", "terminal", "chicane",
+                           "side-swipe", "lap counter"})))
+        return PartFamily::Special;
+    if (def.Type == PT_Straight)
+        return PartFamily::Straight;
+    return def.Type == PT_Curve ? PartFamily::Curve : PartFamily::Other;
+}
+
+std::vector<FamilyGroup> GroupByFamily(const L_BRAND& brand,
+                                       const std::function<bool(const L_PARTDEF&)>& shown) {
+    std::vector<FamilyGroup> groups;
+    for (int i = 0; i < brand.PartCount; ++i) {
+        const L_PARTDEF& def = brand.Parts[i];
+        if (!shown(def))
+            continue;
+        const PartFamily family = FamilyOf(def);
+        const float radius = family == PartFamily::Curve ? RadiusKey(def) : 0.0f;
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const FamilyGroup& g) {
+            return g.Family == family && g.Radius == radius;
+        });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), FamilyGroup{family, radius, {}});
+        group->Parts.push_back(i);
+    }
+    // Stable: within a family the groups keep the order they were met in,
+    // and a group's parts the definitions' order.
+    std::stable_sort(groups.begin(), groups.end(), [](const FamilyGroup& a, const FamilyGroup& b) {
+        return a.Family != b.Family ? a.Family < b.Family : a.Radius < b.Radius;
+    });
+    return groups;
 }

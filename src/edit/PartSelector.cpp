@@ -1,6 +1,8 @@
 #include "PartSelector.h"
 
 #include "CanvasDraw.h"
+#include "PaletteCell.h"
+#include "PaletteDraw.h"
 #include "TrackCommands.h"
 #include "TrackMessages.h"
 #include "app/History.h"
@@ -13,95 +15,9 @@
 
 namespace {
 
-constexpr int FIRST_COLUMN = 20;
-// Rows are spaced as if the palette zoom were at least this.
-constexpr float MIN_SPACING_ZOOM = 1.2f;
-
-struct Layout {
-    A_APPL& Appl;
-    const L_BRAND& Brand;
-    float SpacingZoom;
-};
-
-T_PLACED& AddCell(Layout& layout, const L_PARTDEF& def, int x, int y, uint8_t status) {
-    C_PALETTE& palette = layout.Appl.Palette;
-    T_PLACEMENT& cells = *palette.Entries;
-    const int k = cells.Count++;
-    cells.Grow(cells.Count);
-    palette.Records[k] = T_PART{0, status, const_cast<L_PARTDEF*>(&def)};
-    T_PLACED& cell = cells.Entries[k];
-    cell = T_PLACED{};
-    cell.X = static_cast<float>(x);
-    cell.Y = static_cast<float>(y);
-    cell.Part = &palette.Records[k];
-    cell.FillColor = StockColour(layout.Appl, layout.Brand, def);
-    return cell;
-}
-
-float CellBottom(Layout& layout, const T_PLACED& cell) {
-    return PartBox(cell, layout.Appl.Palette.View).MaxY + 3 * layout.SpacingZoom;
-}
-
-bool IsCurve(const L_PARTDEF& def) {
-    return def.Type == PT_Curve;
-}
-
-// The next part after i that gets a cell, or -1.
-int NextAvailable(const Layout& layout, int i) {
-    for (int j = i + 1; j < layout.Brand.PartCount; ++j)
-        if (PartAvailable(layout.Appl, layout.Brand, layout.Brand.Parts[j]))
-            return j;
-    return -1;
-}
-
-// Rows of one part each: a curve twice (left-hand, right-hand), two other
-// parts side by side, or one other part in the middle.
-void LayOut(Layout& layout, int y) {
-    const L_BRAND& brand = layout.Brand;
-    const int x0 = FIRST_COLUMN;
-    for (int i = 0; i < brand.PartCount; ++i) {
-        int d = 30;
-        if (IsCurve(brand.Parts[i])) {
-            if (PartAvailable(layout.Appl, layout.Brand, brand.Parts[i]))
-                AddCell(layout, brand.Parts[i], x0 + 70, y, PS_RIGHT);
-            d = -10;
-        }
-        float rowBottom = -10000.0f;
-        if (!IsCurve(brand.Parts[i]) && i != brand.PartCount - 1) {
-            const int j = NextAvailable(layout, i);
-            if (j >= 0 && !IsCurve(brand.Parts[j]) &&
-                PartAvailable(layout.Appl, layout.Brand, brand.Parts[i])) {
-                rowBottom = CellBottom(layout, AddCell(layout, brand.Parts[i], x0 + 5, y, 0));
-                d = 60;
-                i = j;
-            }
-        }
-        const L_PARTDEF& def = brand.Parts[i];
-        if (PartAvailable(layout.Appl, layout.Brand, def)) {
-            const T_PLACED& cell = AddCell(layout, def, x0 + d, y, IsCurve(def) ? PS_LEFT : 0);
-            y = static_cast<int>(std::trunc(std::max(rowBottom, CellBottom(layout, cell))));
-        }
-    }
-    C_PALETTE& palette = layout.Appl.Palette;
-    palette.ScrollMaximum = std::max(0, y + palette.ScrollPosition - palette.Height);
-}
-
-void CountUsed(A_APPL& appl, L_BRAND& brand) {
-    for (int i = 0; i < brand.PartCount; ++i)
-        brand.Parts[i].Used = 0;
-    appl.Design.Design.CountUses();
-}
-
 T_PLACED* CellAt(A_APPL& appl, int x, int y) {
-    C_PALETTE& palette = appl.Palette;
-    return FindTopmostPart(*palette.Entries, palette.View, static_cast<float>(x),
-                           static_cast<float>(y));
-}
-
-void DrawCell(A_APPL& appl, int entry) {
-    C_PALETTE& palette = appl.Palette;
-    DrawOnBitmap(palette, palette.Entries->Entries[entry]);
-    palette.Blit();
+    const int entry = PaletteCellAt(appl, x, y);
+    return entry < 0 ? nullptr : &appl.Palette.Entries->Entries[entry];
 }
 
 void SetHint(A_APPL& appl, CanvasId canvas, const std::string& text) {
@@ -205,16 +121,19 @@ void Hover(A_APPL& appl, int x, int y) {
     if (!cell) {
         SetHint(appl, CanvasId::PartSelector, "");
         if (edit.HoveredEntry >= 0)
-            DrawCell(appl, edit.HoveredEntry);
+            DrawPaletteCell(appl, edit.HoveredEntry, false);
         edit.HoveredEntry = -1;
         return;
     }
-    const L_PARTDEF& def = *cell->Part->Def;
+    const T_PART& record = *cell->Part;
     SetHint(appl, CanvasId::PartSelector,
-            Texts::Fill(Texts::Mark("%1 - %2 - Free: %3"),
-                        {def.Code, def.Description,
-                         std::to_string(FreeOf(*appl.Design.Design.Brand, def))}));
-    edit.HoveredEntry = static_cast<int>(cell - appl.Palette.Entries->Entries.data());
+            PaletteTooltip(*appl.Design.Design.Brand, *record.Def, record.Status, appl.Metric));
+    const int entry = static_cast<int>(cell - appl.Palette.Entries->Entries.data());
+    if (entry != edit.HoveredEntry) {
+        DrawPaletteCell(appl, edit.HoveredEntry, false);
+        DrawPaletteCell(appl, entry, true);
+    }
+    edit.HoveredEntry = entry;
     if (appl.Design.SelectedTrack && appl.CurrentPanel() == &appl.Design)
         ShowInsertPreview(appl, *cell->Part);
 }
@@ -295,44 +214,6 @@ void RestoreDropTarget(A_APPL& appl) {
     edit.DropTargetEntry = -1;
 }
 
-bool PartAvailable(const A_APPL& appl, const L_BRAND& brand, const L_PARTDEF& def) {
-    return appl.Design.ShowOutOfStock || FreeOf(brand, def) > 0;
-}
-
-Rgb StockColour(const A_APPL& appl, const L_BRAND& brand, const L_PARTDEF& def) {
-    const int64_t free = FreeOf(brand, def);
-    if (!appl.Design.ColorOutOfStock || free == 0)
-        return RGB_BLACK;
-    return free < 0 ? STOCK_OVERUSED : STOCK_FREE;
-}
-
-void DrawPartSelector(A_APPL& appl) {
-    C_PALETTE& palette = appl.Palette;
-    palette.Entries->Count = 0;
-    // The cells are laid out anew: an old index could name another part.
-    if (appl.Edit.Mode != EditMode::DragPart)
-        appl.Edit.HoveredEntry = -1;
-    P_VIEW& view = palette.View;
-    view.Filled = true;
-    view.Printing = false;
-    view.UseBitmap = true;
-    view.ShowPartCodes = palette.ShowPartCodes;
-    if (L_BRAND* brand = appl.Design.Design.Brand) {
-        view.Scale = brand->PartSelectorZoom;
-        CountUsed(appl, *brand);
-        Layout layout{appl, *brand, std::max(brand->PartSelectorZoom, MIN_SPACING_ZOOM)};
-        LayOut(layout, HINT_PANEL_HEIGHT + 5 - palette.ScrollPosition);
-    }
-    if (appl.Window)
-        appl.Window->SetPaletteScrollMaximum(palette.ScrollMaximum);
-    palette.Bitmap.BeginUpdate();
-    palette.Bitmap.Clear(RGB_WHITE);
-    for (int i = 0; i < palette.Entries->Count; ++i)
-        DrawPlacedPart(palette.Entries->Entries[i], view);
-    palette.Bitmap.EndUpdate();
-    palette.Blit();
-}
-
 int ListenForPaletteChanges(A_APPL& appl) {
     return appl.Changes.Listen([&appl](const Change& change) {
         switch (change.Kind) {
@@ -377,7 +258,7 @@ void PartSelectorMouseDown(A_APPL& appl, int x, int y) {
 void PartSelectorMouseUp(A_APPL& appl, int, int) {
     ReleaseButtons(appl);
     if (appl.Edit.HoveredEntry >= 0 && appl.Edit.HoveredEntry < appl.Palette.Entries->Count)
-        DrawCell(appl, appl.Edit.HoveredEntry);
+        DrawPaletteCell(appl, appl.Edit.HoveredEntry, false);
     if (appl.Edit.Mode == EditMode::DragPart)
         CancelPaletteDrag(appl);
 }

@@ -1,24 +1,10 @@
 #pragma once
+#include "PaletteDraw.h"
 #include "Pointer.h"
 
 // The palette of the design's brand: layout and drawing, hover with the tool
 // tip and the yellow preview, drag and drop onto the design, double-click.
 
-// Size of the hint panel at the palette's top-left corner; the cells start below it.
-constexpr int HINT_PANEL_WIDTH = 125;
-constexpr int HINT_PANEL_HEIGHT = 39;
-constexpr int PART_SELECTOR_WIDTH = 141;
-constexpr int PART_SELECTOR_SCROLLBAR_WIDTH = 17;
-constexpr Rgb STOCK_OVERUSED = 0x800000;
-constexpr Rgb STOCK_FREE = 0x808080;
-
-// Whether a part of the brand gets a cell: all do while out-of-stock parts show.
-bool PartAvailable(const A_APPL& appl, const L_BRAND& brand, const L_PARTDEF& def);
-// The palette's fill colour for a part by its stock and use.
-Rgb StockColour(const A_APPL& appl, const L_BRAND& brand, const L_PARTDEF& def);
-
-// Lays the palette out anew and draws it.
-void DrawPartSelector(A_APPL& appl);
 // The palette follows the changes: another brand or stock, and the design's
 // parts when the palette shows how many are free. Until the palette goes.
 int ListenForPaletteChanges(A_APPL& appl);

@@ -152,10 +152,18 @@ void RasterBitmap::SetFont(const std::string& family, int pixelSize) {
 }
 
 void RasterBitmap::Text(int x, int y, const std::string& text, Rgb color) {
+    Text(x, y, QString::fromLatin1(text.c_str()), color);
+}
+
+void RasterBitmap::Text(int x, int y, const QString& text, Rgb color) {
     QPainter& painter = Paint();
     UsePen(color, 255);
     const QFontMetrics metrics(Font);
-    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromLatin1(text.c_str()));
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+int RasterBitmap::TextWidth(const QString& text) const {
+    return QFontMetrics(Font).horizontalAdvance(text);
 }
 
 int RasterBitmap::TextWidth(const std::string& text) const {

@@ -43,6 +43,9 @@ class RasterBitmap {
     void Ellipse(int x1, int y1, int x2, int y2, Rgb color, int alpha);
     void SetFont(const std::string& family, int pixelSize);
     void Text(int x, int y, const std::string& text, Rgb color);
+    // Texts beyond Latin-1: translations, signs.
+    void Text(int x, int y, const QString& text, Rgb color);
+    int TextWidth(const QString& text) const;
     // Width and height of a text in the current font.
     int TextWidth(const std::string& text) const;
     int TextHeight() const;

@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "edit/CanvasPanel.h"
 #include "edit/FreehandEdit.h"
+#include "edit/PaletteDraw.h"
 #include "edit/StatusBar.h"
 #include "edit/Trackpopup.h"
 #include "editors/Defeditorpart.h"
@@ -22,8 +23,10 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSlider>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 
 TMainForm::TMainForm(A_APPL& appl) : ApplRef(appl) {
     InitIcons();
@@ -98,10 +101,18 @@ void TMainForm::ApplySettings() {
     RefreshOptionChecks();
     if (appl.StoredWindowState >= 0)
         ApplyWindowState(appl.StoredWindowState);
+    ApplyPaletteWidth();
     InfoDesignGridX->setText(Texts::ShownNumber(FormatGridSpacing(appl.Design.GridX)));
     InfoDesignGridY->setText(Texts::ShownNumber(FormatGridSpacing(appl.Design.GridY)));
     InfoRoomGridX->setText(Texts::ShownNumber(FormatGridSpacing(appl.Room.GridX)));
     InfoRoomGridY->setText(Texts::ShownNumber(FormatGridSpacing(appl.Room.GridY)));
+}
+
+// The palette keeps the width the user gave it; the canvas takes the rest.
+void TMainForm::ApplyPaletteWidth() {
+    const int palette = ApplRef.PaletteWidth > 0 ? ApplRef.PaletteWidth : PALETTE_START_WIDTH;
+    const int total = std::max(PaletteSplitter->width(), START_WIDTH);
+    PaletteSplitter->setSizes({std::max(total - palette, 1), palette});
 }
 
 void TMainForm::ApplyWindowState(int state) {

@@ -13,6 +13,7 @@ class QLineEdit;
 class QMenu;
 class QScrollBar;
 class QSlider;
+class QSplitter;
 class QTabWidget;
 class TInfoPage;
 class QToolBar;
@@ -50,6 +51,8 @@ class TMainForm : public QMainWindow, public AppWindow {
     TCanvasPanel* RoomCanvas = nullptr;
     TCanvasPanel* PartSelector = nullptr;
     QScrollBar* PartSelectorScrollBar = nullptr;
+    QSplitter* PaletteSplitter = nullptr;
+    QLineEdit* PaletteFilter = nullptr;
     TInfoPage* InfoPage = nullptr;
     TStatusBar* StatusBar = nullptr;
     std::array<QAction*, 4> LastFileMenus{};
@@ -162,6 +165,8 @@ class TMainForm : public QMainWindow, public AppWindow {
     QWidget* BuildDesignPage();
     QWidget* BuildRoomPage();
     QWidget* BuildPartSelector(QWidget* parent);
+    QWidget* BuildPalettePanel(QWidget* parent);
+    void ApplyPaletteWidth();
     // The canvases' and the palette's pointer events go to the editing handlers.
     void BindPointerHandlers();
     void BindWheel(TCanvasPanel* canvas, P_PANEL& panel);

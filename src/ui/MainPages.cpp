@@ -10,9 +10,10 @@
 #include "view/ViewMath.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -54,11 +55,10 @@ void TMainForm::BuildPages() {
 QWidget* TMainForm::BuildDesignPage() {
     QMainWindow* page = DockingPage("DesignPage", MainTab);
     BuildDesignToolbars(page);
-    auto* body = new QWidget(page);
-    auto* layout = new QHBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    QMainWindow* trackPanel = DockingPage("TrackPanel", body);
+    PaletteSplitter = new QSplitter(Qt::Horizontal, page);
+    PaletteSplitter->setObjectName("PaletteSplitter");
+    PaletteSplitter->setChildrenCollapsible(false);
+    QMainWindow* trackPanel = DockingPage("TrackPanel", PaletteSplitter);
     BuildTrackToolbar(trackPanel);
     TrackCanvas = new TCanvasPanel(ApplRef.Design, trackPanel);
     TrackCanvas->setObjectName("TrackCanvas");
@@ -68,11 +68,37 @@ QWidget* TMainForm::BuildDesignPage() {
     };
     TrackCanvas->PointerMoved = [this](int x, int y) { ShowPointerPosition(ApplRef.Design, x, y); };
     trackPanel->setCentralWidget(TrackCanvas);
-    layout->addWidget(trackPanel, 1);
-
-    layout->addWidget(BuildPartSelector(body));
-    page->setCentralWidget(body);
+    PaletteSplitter->addWidget(trackPanel);
+    PaletteSplitter->addWidget(BuildPalettePanel(PaletteSplitter));
+    PaletteSplitter->setStretchFactor(0, 1);
+    PaletteSplitter->setStretchFactor(1, 0);
+    connect(PaletteSplitter, &QSplitter::splitterMoved, this,
+            [this] { ApplRef.PaletteWidth = PaletteSplitter->sizes().value(1); });
+    page->setCentralWidget(PaletteSplitter);
     return page;
+}
+
+// The palette under its filter field.
+QWidget* TMainForm::BuildPalettePanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName("PalettePanel");
+    panel->setMinimumWidth(PALETTE_MIN_WIDTH);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    PaletteFilter = new QLineEdit(panel);
+    PaletteFilter->setObjectName("PaletteFilter");
+    PaletteFilter->setPlaceholderText(Texts::tr("Filter parts"));
+    PaletteFilter->setClearButtonEnabled(true);
+    connect(PaletteFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        ApplRef.Palette.Filter = text.toLatin1().toStdString();
+        ApplRef.Palette.ScrollPosition = 0;
+        PartSelectorScrollBar->setValue(0);
+        DrawPartSelector(ApplRef);
+    });
+    layout->addWidget(PaletteFilter);
+    layout->addWidget(BuildPartSelector(panel), 1);
+    return panel;
 }
 
 // The palette with its hint panel at the top-left corner and its scroll bar
@@ -80,7 +106,9 @@ QWidget* TMainForm::BuildDesignPage() {
 QWidget* TMainForm::BuildPartSelector(QWidget* parent) {
     PartSelector = new TCanvasPanel(ApplRef.Palette, parent);
     PartSelector->setObjectName("PartSelector");
-    PartSelector->setFixedWidth(PART_SELECTOR_WIDTH);
+    const QFontInfo font(PartSelector->font());
+    ApplRef.Palette.FontFamily = font.family().toStdString();
+    ApplRef.Palette.FontPixels = font.pixelSize();
     auto* hint = new QFrame(PartSelector);
     hint->setObjectName("HintPanel1");
     hint->setGeometry(0, 0, HINT_PANEL_WIDTH, HINT_PANEL_HEIGHT);
@@ -113,9 +141,12 @@ QWidget* TMainForm::BuildPartSelector(QWidget* parent) {
     connect(PartSelectorScrollBar, &QScrollBar::valueChanged, this,
             [this](int position) { PartSelectorScrolled(ApplRef, position); });
     PartSelector->Resized = [this] {
-        PartSelectorScrollBar->setGeometry(PART_SELECTOR_WIDTH - PART_SELECTOR_SCROLLBAR_WIDTH, 0,
+        PartSelectorScrollBar->setGeometry(PartSelector->width() - PART_SELECTOR_SCROLLBAR_WIDTH, 0,
                                            PART_SELECTOR_SCROLLBAR_WIDTH, PartSelector->height());
         DrawPartSelector(ApplRef);
+    };
+    PartSelector->WheelTurned = [this](int, int dy, int, int, bool) {
+        PartSelectorScrollBar->setValue(PaletteScrollAfterWheel(ApplRef.Palette, dy));
     };
     return PartSelector;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "PaletteLayout.h"
 #include "Panel.h"
 #include "design/Design.h"
 #include "design/Undo.h"
@@ -42,6 +43,17 @@ struct C_PALETTE : P_PANEL {
     std::array<T_PART, MAX_PALETTE_CELLS> Records{};
     int ScrollPosition = 0;
     int ScrollMaximum = 0;
+    // Per entry, its cell and its code's line, in pixels of the selector.
+    std::vector<PaletteBox> CellBoxes;
+    std::vector<PaletteBox> LabelBoxes;
+    // The family headings as drawn: where, and the text (a key to translate).
+    std::vector<std::pair<PaletteBox, std::string>> Headings;
+    // Only parts whose code or description holds this are shown; any case.
+    std::string Filter;
+    // The window's own font, for codes and headings whatever the drawing's scale.
+    std::string FontFamily;
+    int FontPixels = 12;
+    int Top = 0; // where the cells begin: below the hint panel
 
     // Cells show their part codes unless the user turns them off.
     C_PALETTE() {

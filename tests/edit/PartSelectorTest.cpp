@@ -1,9 +1,15 @@
 #include "EditFixture.h"
+#include "defs/PartFamily.h"
+#include "edit/PaletteCell.h"
+#include "edit/PaletteDraw.h"
 #include "render/FreehandRender.h"
 #include "render/PartRender.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <set>
 
 namespace {
 
@@ -46,7 +52,7 @@ class PartSelectorTest : public QObject {
         return brand;
     }
 
-    // Code, side and column of every cell, row by row.
+    // Code and side of every cell, in the palette's order.
     static QStringList Cells(EditFixture& f) {
         DrawPartSelector(*f.Appl);
         QStringList cells;
@@ -58,7 +64,7 @@ class PartSelectorTest : public QObject {
                 text += "R";
             if (cell.Part->Status & PS_LEFT)
                 text += "L";
-            cells << text + "@" + QString::number(cell.X);
+            cells << text;
         }
         return cells;
     }
@@ -101,17 +107,99 @@ class PartSelectorTest : public QObject {
     }
 
   private slots:
-    void cellsLieInThreeColumns() {
+    // Straights first, then the curve, each curve as it turns: left and right.
+    void cellsGoByFamily() {
         EditFixture f;
         TestBrand(f, 0.5f);
-        QCOMPARE(Cells(f), QStringList({"A@25", "B@80", "CR@90", "CL@10", "D@50"}));
+        QCOMPARE(Cells(f), QStringList({"A", "B", "D", "CL", "CR"}));
+        const C_PALETTE& palette = f.Appl->Palette;
+        QCOMPARE(palette.Headings.size(), size_t(2));
+        QCOMPARE(palette.Headings[0].second, std::string("Straights"));
+        QCOMPARE(palette.Headings[1].second, std::string("Curves, radius 25.0 cm"));
+        QVERIFY(palette.CellBoxes[0].Y > palette.Headings[0].first.Y);
+        QVERIFY(palette.Headings[1].first.Y >=
+                palette.CellBoxes[2].Y + palette.CellBoxes[2].Height);
+    }
+
+    // The brand's palette zoom scales the drawings, not the codes.
+    void thePaletteZoomScalesTheDrawings() {
+        EditFixture f;
+        L_BRAND& brand = TestBrand(f, 1.0f);
+        auto heightOfA = [&] {
+            Cells(f);
+            const BoundingBox box =
+                PartBox(f.Appl->Palette.Entries->Entries[0], f.Appl->Palette.View);
+            return box.MaxY - box.MinY;
+        };
+        const int single = heightOfA();
+        const int label = f.Appl->Palette.LabelBoxes[0].Height;
+        QVERIFY(single >= 20); // 20 cm long: drawn larger than one pixel a centimetre
+        brand.PartSelectorZoom = 2.0f;
+        QVERIFY(std::abs(heightOfA() - 2 * single) <= 2);
+        QCOMPARE(f.Appl->Palette.LabelBoxes[0].Height, label);
+    }
+
+    // A curve's cell bends the way the curve turns when it is added: the
+    // cells run up the palette, so a left-hand curve ends left of its start.
+    void curveCellsBendTheWayTheyTurn() {
+        EditFixture f;
+        TestBrand(f);
+        Cells(f);
         const T_PLACEMENT& entries = *f.Appl->Palette.Entries;
-        QCOMPARE(entries.Entries[0].Y, float(HINT_PANEL_HEIGHT + 5));
-        QCOMPARE(entries.Entries[1].Y, entries.Entries[0].Y);
-        // Below the lowest part of the row by 3 x 1.2 even at a palette zoom of 0.5.
-        const BoundingBox box = PartBox(entries.Entries[1], f.Appl->Palette.View);
-        QCOMPARE(entries.Entries[2].Y, std::trunc(box.MaxY + 3.6f));
-        QCOMPARE(entries.Entries[3].Y, entries.Entries[2].Y);
+        for (int i : {3, 4}) {
+            const T_PLACED& cell = entries.Entries[i];
+            Pose end = cell.StartPose();
+            AdvancePose(*cell.Part, end.X, end.Y, end.Angle, f.Appl->Palette.View.Scale);
+            QVERIFY(end.Y < cell.Y); // upward
+            if (cell.Part->Status & PS_LEFT)
+                QVERIFY2(end.X < cell.X, "the left-hand cell bends left");
+            else
+                QVERIFY2(end.X > cell.X, "the right-hand cell bends right");
+        }
+    }
+
+    // The filter keeps parts whose code or description holds the text, in any case.
+    void theFilterKeepsMatchingParts_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("nothing typed") << "" << QStringList({"A", "B", "D", "CL", "CR"});
+        QTest::newRow("a code") << "c" << QStringList({"CL", "CR"});
+        QTest::newRow("a description in another case") << "PART d" << QStringList({"D"});
+        QTest::newRow("nothing matches") << "zz" << QStringList();
+    }
+    void theFilterKeepsMatchingParts() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, cells);
+        EditFixture f;
+        TestBrand(f);
+        auto* field = f.Form->findChild<QLineEdit*>("PaletteFilter");
+        QVERIFY(field);
+        field->setText(filter);
+        QCOMPARE(Cells(f), cells);
+    }
+
+    // The wheel scrolls the palette, within its scroll bar's range.
+    void theWheelScrollsThePalette() {
+        EditFixture f;
+        f.Palette()->resize(f.Palette()->width(), 200);
+        DrawPartSelector(*f.Appl);
+        QScrollBar& bar = *f.Form->PartSelectorScrollBar;
+        QVERIFY(bar.maximum() > 0);
+        const QPoint at(20, 100);
+        auto turn = [&](int delta) {
+            QWheelEvent wheel(at, f.Palette()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(f.Palette(), &wheel);
+        };
+        turn(-120); // a notch towards the user
+        QVERIFY(bar.value() > 0);
+        QCOMPARE(f.Appl->Palette.ScrollPosition, bar.value());
+        for (int i = 0; i < 200; ++i)
+            turn(-120);
+        QCOMPARE(bar.value(), bar.maximum());
+        for (int i = 0; i < 200; ++i)
+            turn(120);
+        QCOMPARE(bar.value(), 0);
     }
 
     void unavailablePartsLeaveNoCell() {
@@ -123,9 +211,9 @@ class PartSelectorTest : public QObject {
         track.InsertCopyAfter(nullptr, T_PART{0, 0, &brand.Parts[0]});
         track.InsertCopyAfter(nullptr, T_PART{0, PS_LEFT, &brand.Parts[2]});
         f.Panel().ShowOutOfStock = false;
-        QCOMPARE(Cells(f), QStringList({"B@25", "D@80"}));
+        QCOMPARE(Cells(f), QStringList({"B", "D"}));
         f.Panel().ShowOutOfStock = true;
-        QCOMPARE(Cells(f), QStringList({"A@25", "B@80", "CR@90", "CL@10", "D@50"}));
+        QCOMPARE(Cells(f), QStringList({"A", "B", "D", "CL", "CR"}));
     }
 
     void stockColoursAndFreeCount_data() {
@@ -133,9 +221,11 @@ class PartSelectorTest : public QObject {
         QTest::addColumn<int>("used");
         QTest::addColumn<int>("colour");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("more used than owned") << 2 << 3 << 0x800000 << "A - Part A - Free: -1";
-        QTest::newRow("all used") << 2 << 2 << 0x000000 << "A - Part A - Free: 0";
-        QTest::newRow("some free") << 2 << 1 << 0x808080 << "A - Part A - Free: 1";
+        const QString lines = "A - Part A\nLength 20.0 cm\nLanes 20.0 and 20.0 cm\n";
+        QTest::newRow("more used than owned")
+            << 2 << 3 << 0x800000 << lines + "Stock 2, used 3, free -1";
+        QTest::newRow("all used") << 2 << 2 << 0x000000 << lines + "Stock 2, used 2, free 0";
+        QTest::newRow("some free") << 2 << 1 << 0x808080 << lines + "Stock 2, used 1, free 1";
     }
     void stockColoursAndFreeCount() {
         QFETCH(int, stock);
@@ -155,6 +245,52 @@ class PartSelectorTest : public QObject {
         f.Panel().ColorOutOfStock = false;
         Cells(f);
         QCOMPARE(int(f.Appl->Palette.Entries->Entries[0].FillColor), 0);
+    }
+
+    // Four looks, each with a mark of its own: not owned, free, all used, short.
+    void stockLooksHaveMarks_data() {
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("not owned") << 0 << 0 << int(StockLook::NotOwned) << QString("\u00d7");
+        QTest::newRow("free") << 3 << 1 << int(StockLook::Free) << "2";
+        QTest::newRow("all used") << 2 << 2 << int(StockLook::AllUsed) << "0";
+        QTest::newRow("short") << 1 << 3 << int(StockLook::Short) << QString("\u22122 !");
+        QTest::newRow("used, never owned")
+            << 0 << 2 << int(StockLook::Short) << QString("\u22122 !");
+    }
+    void stockLooksHaveMarks() {
+        QFETCH(int, stock);
+        QFETCH(int, used);
+        QFETCH(int, look);
+        QFETCH(QString, mark);
+        EditFixture f;
+        L_BRAND& brand = TestBrand(f);
+        brand.Parts[0].Stock = stock;
+        brand.Parts[0].Used = used;
+        QCOMPARE(int(StockLookOf(brand, brand.Parts[0])), look);
+        QCOMPARE(QString::fromStdString(StockMark(brand, brand.Parts[0])), mark);
+        for (int i = 0; i < brand.PartCount; ++i)
+            brand.Parts[i].Stock = 0; // a brand without any stock has nothing to say
+        QCOMPARE(int(StockLookOf(brand, brand.Parts[0])), int(StockLook::Plain));
+        QCOMPARE(StockMark(brand, brand.Parts[0]), std::string());
+    }
+
+    // A curve's tool tip says its radius, angle and which way it turns.
+    void aCurvesTooltipSaysWhichWay() {
+        EditFixture f;
+        TestBrand(f);
+        Cells(f);
+        MoveOnto(f.Palette(), CellPoint(f, "C", PS_LEFT));
+        QCOMPARE(f.Palette()->toolTip(), QString("C - Part C\nLeft-hand curve, radius 25.0 cm, "
+                                                 "45°\nLanes 20.0 and 20.0 cm\nStock 5, used 0, "
+                                                 "free 5"));
+        MoveOnto(f.Palette(), CellPoint(f, "C", PS_RIGHT));
+        QVERIFY(f.Palette()->toolTip().contains("Right-hand curve, radius 25.0 cm, 45°"));
+        f.Appl->Metric = false;
+        MoveOnto(f.Palette(), CellPoint(f, "C", PS_LEFT));
+        QVERIFY(f.Palette()->toolTip().contains("radius 9.84 in"));
     }
 
     // The free counts follow the design through undo, redo and New without
@@ -182,11 +318,11 @@ class PartSelectorTest : public QObject {
         DoubleClick(f, CellPoint(f, "S175"));
         QCOMPARE(track.PartCount, 4);
         QCOMPARE(fill(), int(RGB_BLACK));
-        QVERIFY2(hint().endsWith("Free: 0"), qPrintable(hint()));
+        QVERIFY2(hint().endsWith("free 0"), qPrintable(hint()));
         f.Trigger("UndoItemMenu");
         QCOMPARE(f.Design().Tracks[0].PartCount, 3);
         QCOMPARE(fill(), int(STOCK_FREE));
-        QVERIFY2(hint().endsWith("Free: 1"), qPrintable(hint()));
+        QVERIFY2(hint().endsWith("free 1"), qPrintable(hint()));
         f.Trigger("RedoItemMenu");
         QCOMPARE(fill(), int(RGB_BLACK));
         f.Part("S175")->Stock = 0; // now one too many
@@ -196,7 +332,7 @@ class PartSelectorTest : public QObject {
         f.NewGroupedDesign(2);
         QCOMPARE(f.Design().Tracks[0].PartCount, 1);
         QCOMPARE(fill(), int(RGB_BLACK)); // none used, none owned
-        QVERIFY2(hint().endsWith("Free: 0"), qPrintable(hint()));
+        QVERIFY2(hint().endsWith("free 0"), qPrintable(hint()));
     }
 
     void doubleClickAddsAtTheNearerEnd_data() {
@@ -247,7 +383,8 @@ class PartSelectorTest : public QObject {
         const QRect below(static_cast<int>(end.X) - 20, static_cast<int>(end.Y) + 2, 40, 60);
         QVERIFY(YellowPixels(f.Panel().WindowImage, below) > 500);
         QCOMPARE(YellowPixels(f.Panel().Bitmap.Pixels(), below), 0);
-        QTest::mouseMove(f.Palette(), QPoint(5, f.Palette()->height() - 5));
+        const PaletteBox heading = f.Appl->Palette.Headings[0].first; // no cell there
+        QTest::mouseMove(f.Palette(), QPoint(heading.X + 1, heading.Y + 1));
         QVERIFY(!f.Appl->Edit.PendingPreview);
         QCOMPARE(f.Panel().WindowImage, f.Panel().Bitmap.Pixels());
     }
@@ -372,81 +509,92 @@ class PartSelectorTest : public QObject {
         QCOMPARE(f.Panel().WindowImage, f.Panel().Bitmap.Pixels());
     }
 
-    // What a cell covers on the palette: its part and its code label.
-    static BoundingBox CellExtent(EditFixture& f, const T_PLACED& cell) {
-        C_PALETTE& palette = f.Appl->Palette;
-        BoundingBox box = PartBox(cell, palette.View);
-        RasterBitmap& bitmap = palette.Bitmap;
-        bitmap.SetFont(DRAWING_FONT, PART_LABEL_SIZE);
-        const int half = bitmap.TextWidth(cell.Part->Def->Code) / 2;
-        const int cx = box.MinX + (box.MaxX - box.MinX) / 2;
-        box.Add(cx - half, box.MinY);
-        box.Add(cx + half, box.MinY);
-        return box;
+    // Every shipped system's palette at several widths: each cell holds its
+    // drawing and its code, lies within the palette, below the hint, on no
+    // other cell; the families come in order; wider palettes take more columns.
+    void shippedPalettesShowEveryCellWhole_data() {
+        QTest::addColumn<int>("width");
+        for (int width : {PALETTE_MIN_WIDTH, PALETTE_START_WIDTH, 420, 900})
+            QTest::newRow(qPrintable(QString::number(width))) << width;
     }
-
-    static bool Meet(const BoundingBox& a, const BoundingBox& b) {
-        return a.MinX <= b.MaxX && b.MinX <= a.MaxX && a.MinY <= b.MaxY && b.MinY <= a.MaxY;
-    }
-
-    // Every shipped system's palette: each cell with its code lies between
-    // the palette's left edge and its scroll bar, below the hint, on no other
-    // cell, and the widest row fills most of the width.
     void shippedPalettesShowEveryCellWhole() {
+        QFETCH(int, width);
         EditFixture f;
         f.Panel().ShowOutOfStock = true;
-        const int width = PART_SELECTOR_WIDTH - PART_SELECTOR_SCROLLBAR_WIDTH;
+        f.Palette()->resize(width, f.Palette()->height());
+        C_PALETTE& palette = f.Appl->Palette;
+        QCOMPARE(palette.Width, width);
+        const int inside = width - PART_SELECTOR_SCROLLBAR_WIDTH;
         for (int b = 0; b < f.Appl->Library.Count; ++b) {
             L_BRAND& brand = *f.Appl->Library.Brands[b];
             f.Design().SetDesignBrand(&brand);
             DrawPartSelector(*f.Appl);
-            const T_PLACEMENT& cells = *f.Appl->Palette.Entries;
-            QCOMPARE(
-                cells.Count, 0 + [&] {
-                    int n = 0;
-                    for (int i = 0; i < brand.PartCount; ++i)
-                        n += brand.Parts[i].Type == PT_Curve ? 2 : 1;
-                    return n;
-                }());
-            int widest = 0;
+            const T_PLACEMENT& cells = *palette.Entries;
+            int expected = 0;
+            for (int i = 0; i < brand.PartCount; ++i)
+                expected += brand.Parts[i].Type == PT_Curve ? 2 : 1;
+            QCOMPARE(cells.Count, expected);
+            std::set<int> columns;
+            size_t largestGroup = 0;
+            for (const FamilyGroup& group :
+                 GroupByFamily(brand, [](const L_PARTDEF&) { return true; }))
+                largestGroup = std::max(largestGroup,
+                                        group.Parts.size() *
+                                            (brand.Parts[group.Parts[0]].Type == PT_Curve ? 2 : 1));
+            PartFamily family = PartFamily::Straight;
             for (int i = 0; i < cells.Count; ++i) {
-                const BoundingBox box = CellExtent(f, cells.Entries[i]);
+                const PaletteBox& box = palette.CellBoxes[i];
                 const QString cell =
                     QString::fromStdString(brand.Name + " " + cells.Entries[i].Part->Def->Code);
-                QVERIFY2(box.MinX >= 0 && box.MaxX < width, qPrintable(cell));
-                QVERIFY2(box.MinY > HINT_PANEL_HEIGHT, qPrintable(cell));
-                widest = std::max(widest, box.MaxX);
+                QVERIFY2(box.X >= 0 && box.X + box.Width <= inside, qPrintable(cell));
+                QVERIFY2(box.Y > HINT_PANEL_HEIGHT, qPrintable(cell));
+                const BoundingBox drawn = PartBox(cells.Entries[i], palette.View);
+                QVERIFY2(box.Contains(drawn.MinX, drawn.MinY) &&
+                             box.Contains(drawn.MaxX, drawn.MaxY),
+                         qPrintable(cell));
+                const PaletteBox& label = palette.LabelBoxes[i];
+                QVERIFY2(label.Y > drawn.MaxY && box.Contains(label.X, label.Y + label.Height - 1),
+                         qPrintable(cell));
+                QCOMPARE(label.Height, palette.Bitmap.TextHeight());
+                columns.insert(box.X);
+                const PartFamily next = FamilyOf(*cells.Entries[i].Part->Def);
+                QVERIFY2(next >= family, qPrintable(cell));
+                family = next;
                 for (int j = i + 1; j < cells.Count; ++j)
-                    QVERIFY2(!Meet(box, CellExtent(f, cells.Entries[j])),
+                    QVERIFY2(!box.Overlaps(palette.CellBoxes[j]),
                              qPrintable(cell + " meets " +
                                         QString::fromStdString(cells.Entries[j].Part->Def->Code)));
             }
-            QVERIFY2(widest > width * 3 / 4, qPrintable(QString::fromStdString(brand.Name)));
+            const int cellWidth = palette.CellBoxes[0].Width;
+            QCOMPARE(int(columns.size()),
+                     std::min(int(largestGroup),
+                              std::max(1, (inside - 2 * PALETTE_MARGIN) / cellWidth)));
         }
     }
 
-    // Codes are written on the cells in yellow, as the canvas writes them.
+    // Codes are written under the cells in the window's font, whatever the
+    // palette zoom; the option turns them off.
     void cellsShowTheirCodesUnlessTurnedOff() {
         EditFixture f;
-        TestBrand(f, 2.0f);
-        const QRect palette(0, 0, PART_SELECTOR_WIDTH - PART_SELECTOR_SCROLLBAR_WIDTH,
-                            f.Palette()->height());
-        // Anti-aliased text: pixels more yellow than anything else drawn there.
-        auto yellowish = [&] {
+        L_BRAND& brand = TestBrand(f, 0.3f);
+        for (int i = 0; i < brand.PartCount; ++i)
+            brand.Parts[i].Stock = 0; // no stock kept: no marks beside the codes
+        C_PALETTE& palette = f.Appl->Palette;
+        QCOMPARE(palette.FontPixels, QFontInfo(f.Palette()->font()).pixelSize());
+        auto inked = [&] {
             int count = 0;
-            const QImage& image = f.Appl->Palette.WindowImage;
-            for (int y = palette.top(); y <= palette.bottom(); ++y)
-                for (int x = palette.left(); x <= palette.right(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    count += c.red() > 150 && c.green() > 150 && c.blue() < 100;
-                }
+            const QImage& image = palette.WindowImage;
+            for (const PaletteBox& label : palette.LabelBoxes)
+                for (int y = label.Y; y < label.Y + label.Height; ++y)
+                    for (int x = label.X; x < label.X + label.Width; ++x)
+                        count += qGray(image.pixel(x, y)) < 128;
             return count;
         };
-        QVERIFY(f.Appl->Palette.ShowPartCodes);
+        QVERIFY(palette.ShowPartCodes);
         DrawPartSelector(*f.Appl);
-        QVERIFY(yellowish() > 20);
+        QVERIFY(inked() > 5 * int(palette.LabelBoxes.size()));
         f.Trigger("PaletteCodesMenu");
-        QCOMPARE(yellowish(), 0);
+        QCOMPARE(inked(), 0);
     }
 
     // A drag across several parts that is cancelled (Escape, or let go over

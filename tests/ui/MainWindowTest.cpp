@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
+#include <QSplitterHandle>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -103,6 +105,28 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.Action("MetricMenu")->isChecked());
         // The zoom always starts from the slider, whatever was stored.
         QCOMPARE(f.Appl->Design.Zoom, 2.0f);
+    }
+
+    // The palette is as wide as the user dragged it, also at the next start.
+    void thePaletteKeepsTheWidthDraggedTo() {
+        MainFixture f;
+        f.Form->show();
+        QSplitter& splitter = *f.Form->PaletteSplitter;
+        QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+        QCOMPARE(splitter.sizes().value(1), PALETTE_START_WIDTH);
+        QSplitterHandle* handle = splitter.handle(1);
+        const QPoint middle(handle->width() / 2, handle->height() / 2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(150, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(150, 0));
+        const int dragged = splitter.sizes().value(1);
+        QVERIFY2(dragged > PALETTE_START_WIDTH + 100, qPrintable(QString::number(dragged)));
+        QCOMPARE(f.Appl->PaletteWidth, dragged);
+        QCOMPARE(f.Appl->Palette.Width, f.Form->PartSelector->width());
+        f.Restart();
+        f.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+        QCOMPARE(f.Form->PaletteSplitter->sizes().value(1), dragged);
     }
 
     void storedValuesThatNoLongerFitAreIgnored() {
