@@ -2053,5 +2053,57 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Filter parts</source>
         <translation>Teile filtern</translation>
     </message>
+    <message>
+        <source>Quick Key</source>
+        <translation>Schnelltaste</translation>
+    </message>
+    <message>
+        <source>Key 1 to 9 for %1:</source>
+        <translation>Taste 1 bis 9 für %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key from 1 to 9.</source>
+        <translation>„%1“ ist keine Taste von 1 bis 9.</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Laying Keys</source>
+        <translation>&amp;Tasten zum Verlegen</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Left</source>
+        <translation>Letzte Kurve &amp;links</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Right</source>
+        <translation>Letzte Kurve &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Remove &amp;End Piece</source>
+        <translation>&amp;Endstück entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Other End</source>
+        <translation>&amp;Anderes Ende</translation>
+    </message>
+    <message>
+        <source>Quick Key %1</source>
+        <translation>Schnelltaste %1</translation>
+    </message>
+    <message>
+        <source>Quick Key %1: %2</source>
+        <translation>Schnelltaste %1: %2</translation>
+    </message>
+    <message>
+        <source>Quick &amp;Key...</source>
+        <translation>&amp;Schnelltaste...</translation>
+    </message>
 </context>
 </TS>

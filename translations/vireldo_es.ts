@@ -2053,5 +2053,57 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Filter parts</source>
         <translation>Filtrar piezas</translation>
     </message>
+    <message>
+        <source>Quick Key</source>
+        <translation>Tecla rápida</translation>
+    </message>
+    <message>
+        <source>Key 1 to 9 for %1:</source>
+        <translation>Tecla del 1 al 9 para %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key from 1 to 9.</source>
+        <translation>«%1» no es una tecla del 1 al 9.</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Laying Keys</source>
+        <translation>&amp;Teclas para tender</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Left</source>
+        <translation>Última curva a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Right</source>
+        <translation>Última curva a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Remove &amp;End Piece</source>
+        <translation>&amp;Quitar la pieza final</translation>
+    </message>
+    <message>
+        <source>&amp;Other End</source>
+        <translation>&amp;Otro extremo</translation>
+    </message>
+    <message>
+        <source>Quick Key %1</source>
+        <translation>Tecla rápida %1</translation>
+    </message>
+    <message>
+        <source>Quick Key %1: %2</source>
+        <translation>Tecla rápida %1: %2</translation>
+    </message>
+    <message>
+        <source>Quick &amp;Key...</source>
+        <translation>&amp;Tecla rápida...</translation>
+    </message>
 </context>
 </TS>

@@ -2053,5 +2053,57 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Filter parts</source>
         <translation>Filtrer les pièces</translation>
     </message>
+    <message>
+        <source>Quick Key</source>
+        <translation>Touche rapide</translation>
+    </message>
+    <message>
+        <source>Key 1 to 9 for %1:</source>
+        <translation>Touche 1 à 9 pour %1 :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key from 1 to 9.</source>
+        <translation>« %1 » n'est pas une touche de 1 à 9.</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>&amp;Laying Keys</source>
+        <translation>&amp;Touches de pose</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Left</source>
+        <translation>Dernière courbe à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Right</source>
+        <translation>Dernière courbe à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Remove &amp;End Piece</source>
+        <translation>&amp;Retirer la pièce de bout</translation>
+    </message>
+    <message>
+        <source>&amp;Other End</source>
+        <translation>&amp;Autre bout</translation>
+    </message>
+    <message>
+        <source>Quick Key %1</source>
+        <translation>Touche rapide %1</translation>
+    </message>
+    <message>
+        <source>Quick Key %1: %2</source>
+        <translation>Touche rapide %1 : %2</translation>
+    </message>
+    <message>
+        <source>Quick &amp;Key...</source>
+        <translation>&amp;Touche rapide...</translation>
+    </message>
 </context>
 </TS>

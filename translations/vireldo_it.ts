@@ -2053,5 +2053,57 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Filter parts</source>
         <translation>Filtra pezzi</translation>
     </message>
+    <message>
+        <source>Quick Key</source>
+        <translation>Tasto rapido</translation>
+    </message>
+    <message>
+        <source>Key 1 to 9 for %1:</source>
+        <translation>Tasto da 1 a 9 per %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key from 1 to 9.</source>
+        <translation>«%1» non è un tasto da 1 a 9.</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Girare a sinistra</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Girare a destra</translation>
+    </message>
+    <message>
+        <source>&amp;Laying Keys</source>
+        <translation>&amp;Tasti per posare</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Left</source>
+        <translation>Ultima curva a &amp;sinistra</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Right</source>
+        <translation>Ultima curva a &amp;destra</translation>
+    </message>
+    <message>
+        <source>Remove &amp;End Piece</source>
+        <translation>&amp;Togli il pezzo finale</translation>
+    </message>
+    <message>
+        <source>&amp;Other End</source>
+        <translation>&amp;Altra estremità</translation>
+    </message>
+    <message>
+        <source>Quick Key %1</source>
+        <translation>Tasto rapido %1</translation>
+    </message>
+    <message>
+        <source>Quick Key %1: %2</source>
+        <translation>Tasto rapido %1: %2</translation>
+    </message>
+    <message>
+        <source>Quick &amp;Key...</source>
+        <translation>&amp;Tasto rapido...</translation>
+    </message>
 </context>
 </TS>

@@ -2053,5 +2053,57 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Filter parts</source>
         <translation>Delen filteren</translation>
     </message>
+    <message>
+        <source>Quick Key</source>
+        <translation>Sneltoets</translation>
+    </message>
+    <message>
+        <source>Key 1 to 9 for %1:</source>
+        <translation>Toets 1 tot 9 voor %1:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no key from 1 to 9.</source>
+        <translation>"%1" is geen toets van 1 tot 9.</translation>
+    </message>
+    <message>
+        <source>Turn Left</source>
+        <translation>Naar links draaien</translation>
+    </message>
+    <message>
+        <source>Turn Right</source>
+        <translation>Naar rechts draaien</translation>
+    </message>
+    <message>
+        <source>&amp;Laying Keys</source>
+        <translation>&amp;Toetsen voor leggen</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Left</source>
+        <translation>Laatste bocht &amp;links</translation>
+    </message>
+    <message>
+        <source>Turn Last Curve &amp;Right</source>
+        <translation>Laatste bocht &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Remove &amp;End Piece</source>
+        <translation>&amp;Eindstuk verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Other End</source>
+        <translation>&amp;Ander uiteinde</translation>
+    </message>
+    <message>
+        <source>Quick Key %1</source>
+        <translation>Sneltoets %1</translation>
+    </message>
+    <message>
+        <source>Quick Key %1: %2</source>
+        <translation>Sneltoets %1: %2</translation>
+    </message>
+    <message>
+        <source>Quick &amp;Key...</source>
+        <translation>&amp;Sneltoets...</translation>
+    </message>
 </context>
 </TS>

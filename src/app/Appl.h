@@ -4,11 +4,13 @@
 #include "Dialogs.h"
 #include "EditModes.h"
 #include "defs/Definitions.h"
+#include "defs/PartFamily.h"
 #include "render/Repaint.h"
 #include "render/TemplateStyle.h"
 #include "sim/LapSimulation.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +124,8 @@ class A_APPL {
     std::string Language;
     int StoredWindowState = -1; // none stored
     int PaletteWidth = 0;       // pixels; 0 until the user drags the splitter
+    // The parts on the keys 1 to 9, by brand name, where the user bound them.
+    std::map<std::string, QuickKeySet> QuickKeys;
 
     P_PANEL* CurrentPanel() const { return Canvases.Current; }
     void SetCurrentPanel(P_PANEL* panel) { Canvases.Current = panel; }

@@ -4,12 +4,13 @@
 
 // What an edit, an undo or redo, an open or a setting changed.
 enum class ChangeKind {
-    Design,  // replaced or restored as a whole: new, open, undo, redo
-    Track,   // the parts or the place of one track (Track: its slot, -1 several)
-    Palette, // the palette's parts or how it shows them: the brand, the definitions
-    Stock,   // the parts the user owns
-    View,    // how lengths show: the units
-    Car,     // the car the lap times drive
+    Design,    // replaced or restored as a whole: new, open, undo, redo
+    Track,     // the parts or the place of one track (Track: its slot, -1 several)
+    Palette,   // the palette's parts or how it shows them: the brand, the definitions
+    Stock,     // the parts the user owns
+    View,      // how lengths show: the units
+    Car,       // the car the lap times drive
+    QuickKeys, // the parts on the keys 1 to 9
 };
 
 struct Change {

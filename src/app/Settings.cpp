@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
 #include <cstring>
 
 namespace {
@@ -90,6 +91,34 @@ bool WrittenBefore(QSettings& store) {
     return marker == 0;
 }
 
+// The quick keys of each brand the user bound, as a list of nine codes under
+// the brand's name; a list of another length is not taken.
+void ReadQuickKeys(QSettings& store, A_APPL& appl) {
+    store.beginGroup("QuickKeys");
+    for (const QString& brand : store.childKeys()) {
+        const QStringList codes = store.value(brand).toStringList();
+        if (codes.size() != QUICK_KEY_COUNT)
+            continue;
+        QuickKeySet keys;
+        for (int k = 0; k < QUICK_KEY_COUNT; ++k)
+            keys[k] = codes[k].toLatin1().toStdString();
+        appl.QuickKeys[brand.toLatin1().toStdString()] = keys;
+    }
+    store.endGroup();
+}
+
+void WriteQuickKeys(QSettings& store, const A_APPL& appl) {
+    store.remove("QuickKeys");
+    store.beginGroup("QuickKeys");
+    for (const auto& [brand, keys] : appl.QuickKeys) {
+        QStringList codes;
+        for (const std::string& code : keys)
+            codes << QString::fromLatin1(code.c_str());
+        store.setValue(QString::fromLatin1(brand.c_str()), codes);
+    }
+    store.endGroup();
+}
+
 void ReadValues(A_APPL& appl, QSettings& store) {
     C_VIRELDO& design = appl.Design;
     ReadBool(store, "WizardStartup", appl.WizardStartup);
@@ -97,6 +126,7 @@ void ReadValues(A_APPL& appl, QSettings& store) {
     ReadBool(store, "Metric", appl.Metric);
     ReadInt(store, "WindowState", appl.StoredWindowState);
     ReadInt(store, "PaletteWidth", appl.PaletteWidth);
+    ReadQuickKeys(store, appl);
     ReadText(store, "Brand", appl.StoredBrand);
     ReadText(store, "Room", appl.StoredRoom);
     ReadText(store, "Language", appl.Language);
@@ -180,6 +210,7 @@ void WriteSettings(A_APPL& appl, QSettings& store, int windowState) {
     WriteText(store, "Language", appl.Language);
     WriteInt(store, "WindowState", windowState);
     WriteInt(store, "PaletteWidth", appl.PaletteWidth);
+    WriteQuickKeys(store, appl);
     WriteBool(store, "Ruler", design.Ruler);
     WriteBool(store, "ColorLanes", design.ColorLanes);
     WriteBool(store, "Filled", design.Filled);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +33,22 @@ bool HasAnyWord(const std::string& text, std::initializer_list<const char*> word
 // Curves of radii within a millimetre share a group.
 float RadiusKey(const L_PARTDEF& def) {
     return std::round((def.CurveInnerRadius + def.CurveOuterRadius) * 5.0f) / 10.0f;
+}
+
+// The curve racers lay most of a radius: a plain one rather than a banked
+// one, the largest angle up to 45 degrees (sets are built from them), else the first.
+int MainCurve(const L_BRAND& brand, const FamilyGroup& group) {
+    auto rank = [&brand](int part) {
+        const L_PARTDEF& def = brand.Parts[part];
+        const bool plain = !HasWord(def.Description, "banked");
+        return std::make_tuple(plain, def.CurveAngle <= 180,
+                               def.CurveAngle <= 180 ? def.CurveAngle : 0);
+    };
+    int best = group.Parts.front();
+    for (const int part : group.Parts)
+        if (rank(part) > rank(best))
+            best = part;
+    return best;
 }
 
 } // namespace
@@ -80,4 +97,35 @@ std::vector<FamilyGroup> GroupByFamily(const L_BRAND& brand,
         return a.Family != b.Family ? a.Family < b.Family : a.Radius < b.Radius;
     });
     return groups;
+}
+
+QuickKeySet DefaultQuickKeys(const L_BRAND& brand) {
+    const auto groups = GroupByFamily(brand, [](const L_PARTDEF&) { return true; });
+    std::vector<int> order;
+    auto family = [&](PartFamily f) {
+        std::vector<const FamilyGroup*> found;
+        for (const FamilyGroup& group : groups)
+            if (group.Family == f)
+                found.push_back(&group);
+        return found;
+    };
+    const auto straights = family(PartFamily::Straight);
+    const auto curves = family(PartFamily::Curve);
+    if (!straights.empty())
+        order.push_back(straights.front()->Parts.front());
+    for (const FamilyGroup* group : curves)
+        order.push_back(MainCurve(brand, *group));
+    for (const FamilyGroup* group : straights)
+        order.insert(order.end(), group->Parts.begin(), group->Parts.end());
+    for (const FamilyGroup* group : curves)
+        order.insert(order.end(), group->Parts.begin(), group->Parts.end());
+    QuickKeySet keys;
+    size_t k = 0;
+    for (const int part : order) {
+        if (k == keys.size())
+            break;
+        if (std::find(keys.begin(), keys.begin() + k, brand.Parts[part].Code) == keys.begin() + k)
+            keys[k++] = brand.Parts[part].Code;
+    }
+    return keys;
 }

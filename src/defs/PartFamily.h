@@ -1,7 +1,9 @@
 #pragma once
 #include "Definitions.h"
 
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 // What kind of piece a definition is, as far as its description tells: the
@@ -27,3 +29,10 @@ struct FamilyGroup {
 // specials; anything else. Empty groups are left out.
 std::vector<FamilyGroup> GroupByFamily(const L_BRAND& brand,
                                        const std::function<bool(const L_PARTDEF&)>& shown);
+
+// The parts on the keys 1 to 9 until the user binds others: the standard
+// straight, the main curve of each radius, the other straights, then the
+// other curves. Codes; empty where the brand has nothing left.
+constexpr int QUICK_KEY_COUNT = 9;
+using QuickKeySet = std::array<std::string, QUICK_KEY_COUNT>;
+QuickKeySet DefaultQuickKeys(const L_BRAND& brand);

@@ -40,6 +40,8 @@ TCanvasPanel::TCanvasPanel(P_PANEL& panel, QWidget* parent) : QWidget(parent), P
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setMinimumSize(100, 100);
+    // A click gives the canvas the keys, such as those that lay track.
+    setFocusPolicy(Qt::ClickFocus);
     panel.Control = this;
     panel.WindowChanged = [this] { update(); };
 }

@@ -63,14 +63,6 @@ void ErasePreview(A_APPL& appl) {
     appl.Design.Blit();
 }
 
-const T_PLACED* PlacedEntryOf(const A_APPL& appl, const T_PART& part) {
-    const T_PLACEMENT& placement = appl.Canvases.Placement;
-    for (int i = 0; i < placement.Count; ++i)
-        if (placement.Entries[i].Part == &part)
-            return &placement.Entries[i];
-    return nullptr;
-}
-
 // A part that runs into pose `into`: its start pose.
 Pose RunningInto(const T_PART& part, QuarterDegrees into, float x, float y, float zoom) {
     QuarterDegrees a = NormalizeAngle(into - PartDelta(part).Angle);
@@ -159,10 +151,20 @@ void StartPaletteDrag(A_APPL& appl) {
     ShowGhost(appl, GhostCanvas::PartSelector, appl.Palette.View.Scale);
 }
 
+} // namespace
+
+const T_PLACED* PlacedEntryOf(const A_APPL& appl, const T_PART& part) {
+    const T_PLACEMENT& placement = appl.Canvases.Placement;
+    for (int i = 0; i < placement.Count; ++i)
+        if (placement.Entries[i].Part == &part)
+            return &placement.Entries[i];
+    return nullptr;
+}
+
 // Adds the ghost's part where it was dropped or double-clicked: the new part
 // lies flat and becomes the selection. An undo step "Insert CODE", or
 // "Replace CODE" where it took another's place.
-void Added(A_APPL& appl, T_TRACK& track, T_PART* part, bool replaced = false) {
+void PartAdded(A_APPL& appl, T_TRACK& track, T_PART* part, bool replaced) {
     if (!part) {
         ShowAppMessage(appl, TRACK_FULL);
         return;
@@ -178,8 +180,6 @@ void Added(A_APPL& appl, T_TRACK& track, T_PART* part, bool replaced = false) {
     const char* step = replaced ? Texts::Mark("Replace %1") : Texts::Mark("Insert %1");
     PushUndo(appl, TrackChange(design.Design, &track), Texts::Fill(step, {part->Def->Code}));
 }
-
-} // namespace
 
 // The highlight is drawn on the window only, so that a copy of the bitmap
 // takes it away exactly, also where it covered its neighbours.
@@ -277,9 +277,9 @@ void PartSelectorDblClick(A_APPL& appl, int x, int y) {
         return;
     T_TRACK& track = *design.SelectedTrack;
     const T_PART record = *cell->Part;
-    Added(appl, track,
-          AddsAtFront(design) ? track.InsertCopyBefore(nullptr, record)
-                              : track.InsertCopyAfter(nullptr, record));
+    PartAdded(appl, track,
+              AddsAtFront(design) ? track.InsertCopyBefore(nullptr, record)
+                                  : track.InsertCopyAfter(nullptr, record));
 }
 
 void PaletteDragOverDesign(A_APPL& appl, int x, int y) {
@@ -329,10 +329,10 @@ void PaletteDropOnDesign(A_APPL& appl, int x, int y) {
     if (!appl.InsertMode) {
         p->Part->Status = dropped.Status;
         p->Part->Def = dropped.Def;
-        Added(appl, *track, p->Part, true);
+        PartAdded(appl, *track, p->Part, true);
         return;
     }
-    Added(appl, *track,
-          half == HIT_FIRST_HALF ? track->InsertCopyBefore(p->Part, dropped)
-                                 : track->InsertCopyAfter(p->Part, dropped));
+    PartAdded(appl, *track,
+              half == HIT_FIRST_HALF ? track->InsertCopyBefore(p->Part, dropped)
+                                     : track->InsertCopyAfter(p->Part, dropped));
 }

@@ -26,3 +26,10 @@ void RestoreDropTarget(A_APPL& appl);
 T_PLACED* DropTargetOf(A_APPL& appl);
 // Escape during a palette drag: the ghost and the highlight go, nothing is added.
 void CancelPaletteDrag(A_APPL& appl);
+
+// The placed entry of a design part, or null before it is placed.
+const T_PLACED* PlacedEntryOf(const A_APPL& appl, const T_PART& part);
+// Ends adding a part from the palette or a key: the new part lies flat and
+// becomes the selection; an undo step "Insert CODE", or "Replace CODE" where it
+// took another's place. Null: the track was full, which is said.
+void PartAdded(A_APPL& appl, T_TRACK& track, T_PART* part, bool replaced = false);

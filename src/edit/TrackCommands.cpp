@@ -9,15 +9,10 @@ constexpr const char* GROUP_MEMBER =
     Texts::Mark("You cannot delete a track which is member of a multi-lane group!");
 
 // The end of every command that changed the design.
-void Changed(A_APPL& appl, const Change& change, const char* step) {
+void Changed(A_APPL& appl, const Change& change, const std::string& step) {
     appl.Edit.DropGesture();
     RepaintPanel(appl.Canvases);
     PushUndo(appl, change, step);
-}
-
-// The selected track was edited.
-void SelectedChanged(A_APPL& appl, const char* step) {
-    Changed(appl, TrackChange(appl.Design.Design, appl.Design.SelectedTrack), step);
 }
 
 void ChangeHeight(A_APPL& appl, int step) {
@@ -25,10 +20,14 @@ void ChangeHeight(A_APPL& appl, int step) {
     if (!SelectedRange(appl.Design, first, last))
         return;
     appl.Design.SelectedTrack->ChangeHeight(first, last, step);
-    SelectedChanged(appl, step > 0 ? Texts::Mark("Raise") : Texts::Mark("Lower"));
+    SelectedTrackChanged(appl, step > 0 ? Texts::Mark("Raise") : Texts::Mark("Lower"));
 }
 
 } // namespace
+
+void SelectedTrackChanged(A_APPL& appl, const std::string& step) {
+    Changed(appl, TrackChange(appl.Design.Design, appl.Design.SelectedTrack), step);
+}
 
 bool SelectedRange(const C_VIRELDO& design, int& first, int& last) {
     const T_TRACK* track = design.SelectedTrack;
@@ -52,7 +51,7 @@ void DeleteSectionsCommand(A_APPL& appl) {
     DeleteRangeInPlace(*design.SelectedTrack, first, last, appl.Canvases.Placement);
     design.SelectionFirst = design.SelectionLast = first;
     appl.Edit.PendingPreview = false;
-    SelectedChanged(appl, Texts::Mark("Delete Selection"));
+    SelectedTrackChanged(appl, Texts::Mark("Delete Selection"));
 }
 
 void AnchorSectionCommand(A_APPL& appl) {
@@ -65,7 +64,7 @@ void AnchorSectionCommand(A_APPL& appl) {
     design.SelectionLast = first;
     design.Design.SetTrackAngle(track, track->Angle);
     appl.Edit.PendingPreview = false;
-    SelectedChanged(appl, Texts::Mark("Anchor"));
+    SelectedTrackChanged(appl, Texts::Mark("Anchor"));
 }
 
 void RaiseTrackCommand(A_APPL& appl) {
@@ -85,7 +84,7 @@ void MirrorTrackCommand(A_APPL& appl) {
     for (int i = first; i <= last; ++i)
         MirrorPart(track->Parts[i]);
     track->Modified = true;
-    SelectedChanged(appl, Texts::Mark("Mirror Selection"));
+    SelectedTrackChanged(appl, Texts::Mark("Mirror Selection"));
 }
 
 void QuickRotateCommand(A_APPL& appl, QuarterDegrees angle) {

@@ -23,3 +23,5 @@ bool SelectedRange(const C_VIRELDO& design, int& first, int& last);
 // Whether a part added to the selected track goes before its first part:
 // the selection lies nearer the front.
 bool AddsAtFront(const C_VIRELDO& design);
+// The end of a command that changed the selected track: repaint and an undo step.
+void SelectedTrackChanged(A_APPL& appl, const std::string& step);

@@ -76,6 +76,7 @@ bool TMainForm::FormCreate() {
     OpenStartupDesign(appl);
     ShowPenAndColour();
     OpenStoredRoom(appl);
+    TrackCanvas->setFocus();
     return true;
 }
 

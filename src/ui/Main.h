@@ -53,6 +53,8 @@ class TMainForm : public QMainWindow, public AppWindow {
     QScrollBar* PartSelectorScrollBar = nullptr;
     QSplitter* PaletteSplitter = nullptr;
     QLineEdit* PaletteFilter = nullptr;
+    QMenu* PaletteMenu = nullptr; // the right-click menu of a palette cell, while shown
+    void ShowPaletteMenu(int x, int y);
     TInfoPage* InfoPage = nullptr;
     TStatusBar* StatusBar = nullptr;
     std::array<QAction*, 4> LastFileMenus{};
@@ -167,6 +169,11 @@ class TMainForm : public QMainWindow, public AppWindow {
     QWidget* BuildPartSelector(QWidget* parent);
     QWidget* BuildPalettePanel(QWidget* parent);
     void ApplyPaletteWidth();
+    void BuildLayingKeys(QMenu* edit);
+    QAction* LayingKey(QMenu* menu, const char* name, const QString& text, const QKeySequence& key,
+                       std::function<void()> command);
+    void RefreshQuickKeyTexts();
+    std::vector<QAction*> QuickKeyActions;
     // The canvases' and the palette's pointer events go to the editing handlers.
     void BindPointerHandlers();
     void BindWheel(TCanvasPanel* canvas, P_PANEL& panel);

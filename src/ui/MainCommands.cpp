@@ -96,7 +96,9 @@ void TMainForm::ListenToChanges() {
     PaletteListener = ListenForPaletteChanges(ApplRef);
     // Only while they show: a hidden check or trace costs an edit nothing.
     LapViewListener = ApplRef.Changes.Listen([this](const Change& change) {
-        if (change.Kind != ChangeKind::Palette)
+        if (change.Kind == ChangeKind::Palette || change.Kind == ChangeKind::QuickKeys)
+            RefreshQuickKeyTexts(); // another brand, or other bindings
+        else
             RefreshLapViews();
     });
 }

@@ -269,6 +269,8 @@ void TMainForm::BuildEditMenu(QMenu* edit) {
         if (!StopRace())
             CancelEditing(ApplRef);
     });
+    edit->addSeparator();
+    BuildLayingKeys(edit);
 }
 
 // The layout check: a dock on the right, opened here and from its button.

@@ -41,9 +41,11 @@ void TMainForm::BindPointerHandlers() {
     RoomCanvas->MouseDown = [&appl](const PointerEvent& e) { RoomCanvasMouseDown(appl, e); };
     RoomCanvas->MouseUp = [&appl](const PointerEvent& e) { RoomCanvasMouseUp(appl, e); };
     RoomCanvas->MouseMove = [&appl](const PointerEvent& e) { RoomCanvasMouseMove(appl, e); };
-    PartSelector->MouseDown = [&appl](const PointerEvent& e) {
+    PartSelector->MouseDown = [this, &appl](const PointerEvent& e) {
         if (e.Button == PointerButton::Left)
             PartSelectorMouseDown(appl, e.X, e.Y);
+        else if (e.Button == PointerButton::Right)
+            ShowPaletteMenu(e.X, e.Y);
     };
     PartSelector->MouseMove = [this, &appl](const PointerEvent& e) {
         PointerEvent onDesign;

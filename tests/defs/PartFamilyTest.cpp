@@ -98,3 +98,17 @@ TEST(PartFamily, PartsLeftOutLeaveNoEmptyGroup) {
     EXPECT_EQ(Codes(brand, groups[0]), std::vector<std::string>({"S350"}));
     EXPECT_EQ(Codes(brand, groups[1]), std::vector<std::string>({"C2-225", "C2-450", "C2-900"}));
 }
+
+// The keys 1 to 9 until the user binds others: the standard straight, the
+// main curve of each radius, the other straights, the other curves.
+TEST(PartFamily, DefaultQuickKeys) {
+    auto library = std::make_unique<L_DEFINITIONS>();
+    const QuickKeySet sport = DefaultQuickKeys(ShippedBrand(*library, "S132SPORT"));
+    EXPECT_EQ(sport, QuickKeySet({"S350", "C1-450", "C2-450", "C3-225", "C4-225", "S175", "S088",
+                                  "S078", "C1-225"}));
+    auto small = std::make_unique<L_DEFINITIONS>();
+    const QuickKeySet flat = DefaultQuickKeys(ShippedBrand(*small, "HO64FLAT"));
+    EXPECT_EQ(flat, QuickKeySet({"S150", "C1-450", "S075", "", "", "", "", "", ""}));
+    L_BRAND none;
+    EXPECT_EQ(DefaultQuickKeys(none), QuickKeySet());
+}
