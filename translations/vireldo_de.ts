@@ -2105,5 +2105,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Quick &amp;Key...</source>
         <translation>&amp;Schnelltaste...</translation>
     </message>
+    <message>
+        <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
+        <translation>Doppelklicken Sie ein Teil in der Palette, oder tippen Sie eine Strecke mit Strecke &gt; Aus Text verlegen...</translation>
+    </message>
 </context>
 </TS>

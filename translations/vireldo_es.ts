@@ -2105,5 +2105,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Quick &amp;Key...</source>
         <translation>&amp;Tecla rápida...</translation>
     </message>
+    <message>
+        <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
+        <translation>Haga doble clic en una pieza de la paleta, o escriba un trazado con Pista &gt; Colocar desde texto...</translation>
+    </message>
 </context>
 </TS>

@@ -2063,7 +2063,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>&quot;%1&quot; is no key from 1 to 9.</source>
-        <translation>« %1 » n'est pas une touche de 1 à 9.</translation>
+        <translation>« %1 » n&apos;est pas une touche de 1 à 9.</translation>
     </message>
     <message>
         <source>Turn Left</source>
@@ -2104,6 +2104,10 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>Quick &amp;Key...</source>
         <translation>&amp;Touche rapide...</translation>
+    </message>
+    <message>
+        <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
+        <translation>Double-cliquez sur une pièce de la palette, ou tapez un tracé avec Piste &gt; Poser depuis un texte...</translation>
     </message>
 </context>
 </TS>

@@ -2105,5 +2105,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Quick &amp;Key...</source>
         <translation>&amp;Tasto rapido...</translation>
     </message>
+    <message>
+        <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
+        <translation>Fai doppio clic su un pezzo della tavolozza, oppure scrivi un tracciato con Pista &gt; Posa da testo...</translation>
+    </message>
 </context>
 </TS>

@@ -2063,7 +2063,7 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     </message>
     <message>
         <source>&quot;%1&quot; is no key from 1 to 9.</source>
-        <translation>"%1" is geen toets van 1 tot 9.</translation>
+        <translation>&quot;%1&quot; is geen toets van 1 tot 9.</translation>
     </message>
     <message>
         <source>Turn Left</source>
@@ -2104,6 +2104,10 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     <message>
         <source>Quick &amp;Key...</source>
         <translation>&amp;Sneltoets...</translation>
+    </message>
+    <message>
+        <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
+        <translation>Dubbelklik op een deel in het palet, of typ een baan met Baan &gt; Leggen uit tekst...</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,7 @@ void OpenDesign(A_APPL& appl, const std::string& fileName) {
     if (whole)
         appl.LastUsedPath = FolderOf(name);
     RefreshRecentMenu(appl);
+    ShowWholeDesignWhenShown(appl);
     DesignReplaced(appl);
 }
 

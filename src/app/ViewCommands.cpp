@@ -5,6 +5,7 @@
 #include "ReportCommands.h"
 #include "RoomCommands.h"
 #include "base/UiText.h"
+#include "geometry/WorldExtent.h"
 #include "view/ViewMath.h"
 
 namespace {
@@ -160,4 +161,27 @@ std::string CentreAndZoomCommand(A_APPL& appl) {
     // Without a drawn track there is nothing to fit; the view stays as it is.
     FitDesignInView(appl.Canvases);
     return FormatZoom(appl.Design.Zoom);
+}
+
+void ShowWholeDesignWhenShown(A_APPL& appl) {
+    appl.Design.FitPending = true;
+}
+
+void ApplyPendingFit(A_APPL& appl) {
+    C_VIRELDO& design = appl.Design;
+    if (!design.FitPending)
+        return;
+    design.FitPending = false;
+    const WorldExtent drawn = TracksExtent(design.Design);
+    if (drawn.Empty)
+        return;
+    const float left = design.OriginX() + drawn.MinX * design.Zoom;
+    const float right = design.OriginX() + drawn.MaxX * design.Zoom;
+    const float top = design.OriginY() + drawn.MinY * design.Zoom;
+    const float bottom = design.OriginY() + drawn.MaxY * design.Zoom;
+    if (left >= 0 && top >= 0 && right <= design.Width && bottom <= design.Height)
+        return; // the view the file keeps shows it all
+    FitDesignInView(appl.Canvases);
+    if (appl.Window)
+        appl.Window->ShowPanelZoom(CanvasId::Track, design.Zoom);
 }

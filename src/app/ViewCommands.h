@@ -48,3 +48,8 @@ std::string GridEntered(A_APPL& appl, P_PANEL& panel, bool xSpacing, const std::
 std::string CentreAndZoomCommand(A_APPL& appl);
 // View > "Center and Zoom": the design or the room, by the page shown.
 void CentreAndZoomPageCommand(A_APPL& appl);
+
+// Opening a design shows all of it: where the canvas shows less than the
+// whole, Centre and Zoom, done when the shown canvas has its size.
+void ShowWholeDesignWhenShown(A_APPL& appl);
+void ApplyPendingFit(A_APPL& appl);

@@ -12,6 +12,14 @@
 
 namespace {
 
+// Across the road from its edge to its middle; a part of no known breadth
+// keeps the pose.
+Pose MiddleOf(const Pose& pose, const L_PARTDEF& def) {
+    const float half = std::max(PartBreadth(def), 0.0f) / 2;
+    const PartFrame frame(pose, 1.0f);
+    return {frame.WorldX(half, 0), frame.WorldY(half, 0), pose.Angle};
+}
+
 bool Within(float gapMillimetres, QuarterDegrees heading, const CheckTolerance& tolerance) {
     return gapMillimetres <= tolerance.GapMillimetres && heading <= tolerance.Heading;
 }
@@ -154,6 +162,8 @@ TrackEnds EndsOf(T_TRACK& track) {
     const T_PLACED& last = placement.Entries[placement.Count - 1];
     ends.End = last.StartPose();
     AdvancePose(*last.Part, ends.End.X, ends.End.Y, ends.End.Angle, 1.0f);
+    ends.StartMiddle = MiddleOf(ends.Start, *placement.Entries[0].Part->Def);
+    ends.EndMiddle = MiddleOf(ends.End, *last.Part->Def);
     return ends;
 }
 
@@ -334,13 +344,14 @@ void CheckTracks(T_DESIGN& design, const CheckTolerance& tolerance, CheckResult&
         finding.Lane2 = track.Lane2Total;
         ends[slot] = EndsOf(track);
         if (!finding.Empty) {
-            const Pose& start = ends[slot].Start;
-            const float dx = ends[slot].End.X - start.X, dy = ends[slot].End.Y - start.Y;
+            const Pose& start = ends[slot].StartMiddle;
+            const float dx = ends[slot].EndMiddle.X - start.X,
+                        dy = ends[slot].EndMiddle.Y - start.Y;
             finding.AlongMillimetres =
                 (-dx * SinQ(start.Angle) + dy * CosQ(start.Angle)) * MM_PER_CM;
             finding.AcrossMillimetres =
                 (dx * CosQ(start.Angle) + dy * SinQ(start.Angle)) * MM_PER_CM;
-            finding.GapMillimetres = GapMillimetres(ends[slot].End, ends[slot].Start);
+            finding.GapMillimetres = GapMillimetres(ends[slot].EndMiddle, start);
             const QuarterDegrees heading =
                 HeadingDifference(ends[slot].End.Angle, ends[slot].Start.Angle);
             finding.HeadingDegrees = heading * 0.25f;
@@ -360,8 +371,8 @@ void FindJoins(const CheckResult& result, const std::vector<TrackEnds>& ends,
                 continue;
             for (bool endOfA : {true, false})
                 for (bool endOfB : {true, false}) {
-                    const Pose& pa = endOfA ? ends[a.Slot].End : ends[a.Slot].Start;
-                    const Pose& pb = endOfB ? ends[b.Slot].End : ends[b.Slot].Start;
+                    const Pose& pa = endOfA ? ends[a.Slot].EndMiddle : ends[a.Slot].StartMiddle;
+                    const Pose& pb = endOfB ? ends[b.Slot].EndMiddle : ends[b.Slot].StartMiddle;
                     const QuarterDegrees turn = endOfA == endOfB ? FULL_TURN / 2 : 0;
                     const float gap = GapMillimetres(pa, pb);
                     if (gap <= JOIN_GAP_MM &&

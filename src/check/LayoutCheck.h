@@ -83,10 +83,14 @@ inline int PartNumber(int index) {
     return index + 1;
 }
 
-// Where a track ends: the pose after its last part, and the start of part 0.
+// Where a track ends: the pose after its last part, and the start of part 0;
+// each also on the road's centre line, where a racer sees the end and
+// measures a gap (a pose lies on the road's edge).
 struct TrackEnds {
     Pose Start;
     Pose End;
+    Pose StartMiddle;
+    Pose EndMiddle;
 };
 TrackEnds EndsOf(T_TRACK& track);
 // Distance in millimetres and heading difference in quarter degrees (0..720).

@@ -85,6 +85,11 @@ int T_DESIGN::TrackCount() const {
         std::count_if(Tracks.begin(), Tracks.end(), [](const T_TRACK& t) { return t.InUse; }));
 }
 
+bool T_DESIGN::HasParts() const {
+    return std::any_of(Tracks.begin(), Tracks.end(),
+                       [](const T_TRACK& t) { return t.InUse && !t.HoldsOnlyEmptyPart(); });
+}
+
 T_TRACK* T_DESIGN::FirstGroupTrack() {
     for (T_TRACK& track : Tracks)
         if (track.InUse && track.Group)

@@ -86,6 +86,8 @@ struct T_DESIGN {
     bool IsModified() const;
     void SetModified(bool modified);
     int TrackCount() const;
+    // Whether any track holds a part: a new design holds none.
+    bool HasParts() const;
     // 1, 2, ... among the tracks in use in slot order, as the track list
     // numbers them; 0 for a slot not in use.
     int TrackNumber(int slot) const;

@@ -93,8 +93,8 @@ std::vector<FindingLine> LayoutFindings(A_APPL& appl, std::vector<CheckMark>& ma
         lines.push_back({text, t.Slot, 0, !t.Closed});
         if (!t.Closed) {
             const TrackEnds ends = EndsOf(design.Tracks[t.Slot]);
-            marks.push_back({ends.Start.X, ends.Start.Y});
-            marks.push_back({ends.End.X, ends.End.Y});
+            marks.push_back({ends.StartMiddle.X, ends.StartMiddle.Y});
+            marks.push_back({ends.EndMiddle.X, ends.EndMiddle.Y});
         }
     }
     for (const JoinCandidate& j : result.Joins)

@@ -387,11 +387,11 @@ bool FitDesignInView(CanvasSet& canvases) {
     C_VIRELDO& design = canvases.Design;
     // What the tracks draw, kerbs included, fills the view.
     const WorldExtent drawn = TracksExtent(design.Design);
-    const std::optional<float> zoom = FitZoom(design, drawn);
-    if (!zoom)
+    const std::optional<ScreenFrame> frame = ScreenFit(design, drawn);
+    if (!frame)
         return false;
-    design.Zoom = *zoom;
-    design.Offset = CentreOffset(drawn, *zoom);
+    design.Zoom = frame->Zoom;
+    design.Offset = frame->Offset;
     RepaintPanel(canvases);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppWindow.h"
+#include "base/UiText.h"
 
 #include <QMainWindow>
 #include <array>
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QScrollBar;
+class QPainter;
 class QSlider;
 class QSplitter;
 class QTabWidget;
@@ -140,6 +142,8 @@ class TMainForm : public QMainWindow, public AppWindow {
   private:
     static constexpr int START_WIDTH = 1180;
     static constexpr int START_HEIGHT = 740;
+    static constexpr const char* EMPTY_DESIGN_HINT = Texts::Mark(
+        "Double-click a part in the palette, or type a layout with Track > Lay from Text...");
     void FitIntoScreen();
     bool FormCreate();
     void BindCanvases();
@@ -173,6 +177,7 @@ class TMainForm : public QMainWindow, public AppWindow {
     QAction* LayingKey(QMenu* menu, const char* name, const QString& text, const QKeySequence& key,
                        std::function<void()> command);
     void RefreshQuickKeyTexts();
+    void DrawEmptyDesignHint(QPainter& painter) const;
     std::vector<QAction*> QuickKeyActions;
     // The canvases' and the palette's pointer events go to the editing handlers.
     void BindPointerHandlers();

@@ -6,7 +6,9 @@
 #include "PrintAtScale.h"
 #include "app/Appl.h"
 #include "app/DesignCommands.h"
+#include "app/ViewCommands.h"
 #include "base/UiText.h"
+#include "edit/CanvasPanel.h"
 #include "edit/PartSelector.h"
 #include "i18n/Translate.h"
 #include "render/TrueScale.h"
@@ -96,6 +98,8 @@ void TMainForm::ListenToChanges() {
     PaletteListener = ListenForPaletteChanges(ApplRef);
     // Only while they show: a hidden check or trace costs an edit nothing.
     LapViewListener = ApplRef.Changes.Listen([this](const Change& change) {
+        if (change.Kind == ChangeKind::Design && TrackCanvas->isVisible())
+            ApplyPendingFit(ApplRef); // an opened design, shown whole
         if (change.Kind == ChangeKind::Palette || change.Kind == ChangeKind::QuickKeys)
             RefreshQuickKeyTexts(); // another brand, or other bindings
         else

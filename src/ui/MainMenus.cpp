@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 
 QAction* TMainForm::NewAction(const char* name, const QString& text, const char* icon,
@@ -303,9 +304,22 @@ void TMainForm::BuildViewMenu(QMenu* view) {
     view->addSeparator();
     BuildLapActions(view);
     TrackCanvas->Overlay = [this](QPainter& painter) {
+        DrawEmptyDesignHint(painter);
         LayoutCheck->DrawMarks(painter);
         Racing->Draw(painter);
     };
+}
+
+// A new design says what to do first, in the middle of the canvas.
+void TMainForm::DrawEmptyDesignHint(QPainter& painter) const {
+    if (ApplRef.Design.Design.HasParts())
+        return;
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+    const QRect room = TrackCanvas->rect().adjusted(40, 40, -40, -40);
+    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, Texts::tr(EMPTY_DESIGN_HINT));
 }
 
 void TMainForm::AddOption(QMenu* menu, const char* name, const char* text, const char* shortcut,

@@ -65,6 +65,8 @@ QWidget* TMainForm::BuildDesignPage() {
     TrackCanvas->Resized = [this] {
         if (ApplRef.CurrentPanel() == &ApplRef.Design)
             RepaintPanel(ApplRef.Canvases);
+        if (TrackCanvas->isVisible())
+            ApplyPendingFit(ApplRef);
     };
     TrackCanvas->PointerMoved = [this](int x, int y) { ShowPointerPosition(ApplRef.Design, x, y); };
     trackPanel->setCentralWidget(TrackCanvas);

@@ -19,6 +19,8 @@ struct C_VIRELDO : P_PANEL {
     T_DESIGN Design;
     F_FREEHAND Freehand;
     T_UNDO History;
+    // An opened design is shown whole once the canvas has its size.
+    bool FitPending = false;
 
     explicit C_VIRELDO(L_PARTDEF* emptyDef);
     // The start state: angle table, display options, an empty design and history.

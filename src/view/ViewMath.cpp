@@ -117,3 +117,21 @@ std::optional<float> FitZoom(const P_PANEL& panel, const WorldExtent& drawn) {
 ViewOffset CentreOffset(const WorldExtent& drawn, float zoom) {
     return {-(drawn.MinX + drawn.Width() / 2) * zoom, -(drawn.MinY + drawn.Height() / 2) * zoom};
 }
+
+std::optional<ScreenFrame> ScreenFit(const P_PANEL& panel, const WorldExtent& drawn) {
+    const int left = FIT_MARGIN_PIXELS + (panel.Ruler ? RULER_BAND_PIXELS : 0);
+    const int top = left, right = FIT_MARGIN_PIXELS, bottom = FIT_MARGIN_PIXELS;
+    const float width = drawn.Width(), height = drawn.Height();
+    const int roomX = panel.Width - left - right, roomY = panel.Height - top - bottom;
+    if (drawn.Empty || (!(width > 0) && !(height > 0)) || roomX <= 0 || roomY <= 0)
+        return std::nullopt;
+    const float fx = width > 0 ? roomX / width : HUGE_VALF;
+    const float fy = height > 0 ? roomY / height : HUGE_VALF;
+    ScreenFrame frame;
+    frame.Zoom = std::min(fx, fy);
+    // The middle of what is drawn comes to the middle of the free room.
+    const ViewOffset centred = CentreOffset(drawn, frame.Zoom);
+    frame.Offset = {centred.X + (left + roomX / 2.0f - panel.CentreX),
+                    centred.Y + (top + roomY / 2.0f - panel.CentreY)};
+    return frame;
+}

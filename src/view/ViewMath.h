@@ -58,3 +58,13 @@ PointerTexts PointerPositionTexts(const P_PANEL& panel, bool metric, const Dista
 std::optional<float> FitZoom(const P_PANEL& panel, const WorldExtent& drawn);
 // The offset that brings the middle of what is drawn to the panel's centre.
 ViewOffset CentreOffset(const WorldExtent& drawn, float zoom);
+
+// The screen's Centre and Zoom leaves a margin on every side and the ruler's
+// band besides, so that no kerb is cut off at an edge, the ruler or the palette.
+constexpr int FIT_MARGIN_PIXELS = 12;
+constexpr int RULER_BAND_PIXELS = 14;
+struct ScreenFrame {
+    float Zoom = 1.0f;
+    ViewOffset Offset;
+};
+std::optional<ScreenFrame> ScreenFit(const P_PANEL& panel, const WorldExtent& drawn);

@@ -5,6 +5,7 @@
 #include "design/TestLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,12 +151,11 @@ TEST_F(MiniFixture, TheCloserTakesExactlyTheFreeCount) {
         options.InStockOnly = true;
         bool offered = false;
         for (const Proposal& proposal : ProposeClosings(*Design, 0, options))
-            offered = offered || (proposal.Removed.empty() &&
-                                  proposal.Pieces.size() == c.Straights &&
-                                  std::all_of(proposal.Pieces.begin(), proposal.Pieces.end(),
-                                              [&](const ClosingPiece& piece) {
-                                                  return piece.Def == Part("S350");
-                                              }));
+            offered =
+                offered ||
+                (proposal.Removed.empty() && proposal.Pieces.size() == c.Straights &&
+                 std::all_of(proposal.Pieces.begin(), proposal.Pieces.end(),
+                             [&](const ClosingPiece& piece) { return piece.Def == Part("S350"); }));
         EXPECT_EQ(offered, c.Offered);
     }
 }
@@ -204,6 +204,39 @@ TEST_F(MiniFixture, EndsThatNearlyMeetAreJoinCandidates) {
     EXPECT_EQ(result.Joins[0].SlotB, 1);
     EXPECT_FALSE(result.Joins[0].EndOfB);
     EXPECT_NEAR(result.Joins[0].GapMillimetres, 5.0f, 0.01f);
+}
+
+// Two roads that meet head on: their edges lie on opposite sides, their
+// middles meet. The ends a racer sees lie on the middle of the road.
+TEST_F(MiniFixture, EndsLieOnTheRoadsMiddle) {
+    T_TRACK& down = Lay("S");
+    const float width = Part("S350")->StraightWidth;
+    Lay("S", width, 70.3f, 720); // from below, heading up, 3 mm short of the first one's end
+    const TrackEnds ends = EndsOf(down);
+    EXPECT_NEAR(ends.StartMiddle.X, width / 2, 0.001f);
+    EXPECT_NEAR(ends.StartMiddle.Y, 0.0f, 0.001f);
+    EXPECT_NEAR(ends.EndMiddle.X, width / 2, 0.001f);
+    EXPECT_NEAR(ends.EndMiddle.Y, 35.0f, 0.001f);
+    const CheckResult result = CheckDesign(*Design);
+    ASSERT_EQ(result.Joins.size(), 1u);
+    EXPECT_TRUE(result.Joins[0].EndOfA);
+    EXPECT_TRUE(result.Joins[0].EndOfB);
+    EXPECT_NEAR(result.Joins[0].GapMillimetres, 3.0f, 0.01f);
+    EXPECT_NEAR(result.Tracks[0].GapMillimetres, 350.0f, 0.01f); // end to start, along the middle
+}
+
+// A gap measured between the middles: a quarter turn short of closing.
+TEST_F(MiniFixture, TheGapOfAnOpenTrackIsMeasuredOnItsMiddle) {
+    Lay("SRRSR");
+    const CheckResult result = CheckDesign(*Design);
+    const TrackEnds ends = EndsOf(Design->Tracks[0]);
+    EXPECT_NEAR(
+        result.Tracks[0].GapMillimetres,
+        std::hypot(ends.EndMiddle.X - ends.StartMiddle.X, ends.EndMiddle.Y - ends.StartMiddle.Y) *
+            10,
+        0.01f);
+    EXPECT_GT(std::fabs(result.Tracks[0].GapMillimetres - GapMillimetres(ends.End, ends.Start)),
+              1.0f);
 }
 
 TEST_F(MiniFixture, TheShoppingListNamesWhatIsMissing) {

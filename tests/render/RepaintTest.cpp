@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 #include "defs/DefinitionsFile.h"
 #include "freehand/Freehand.h"
+#include "view/ViewMath.h"
 
 #include <QImage>
 #include <cmath>
@@ -439,8 +440,8 @@ TEST(Repaint, RandomDesignsDrawAndMeasureAsEveryPart) {
     }
 }
 
-// Centre and Zoom fits what the tracks draw, kerbs included: nothing touches
-// the canvas's edge, and every side is drawn near it.
+// Centre and Zoom fits what the tracks draw, kerbs included: nothing comes
+// into the margin, and every side is drawn near it.
 TEST(Repaint, CentreAndZoomFitsTheKerbs) {
     auto canvases = std::make_unique<Canvases>();
     canvases->Design.Ruler = false;
@@ -459,12 +460,13 @@ TEST(Repaint, CentreAndZoomFitsTheKerbs) {
         for (int x = 0; x < image.width(); ++x) {
             if ((image.pixel(x, y) & 0xFFFFFF) == RGB_WHITE)
                 continue;
-            ASSERT_TRUE(x > 0 && y > 0 && x < image.width() - 1 && y < image.height() - 1)
-                << "drawn at the edge: " << x << "," << y;
-            near[0] += x < 6;
-            near[1] += y < 6;
-            near[2] += x >= image.width() - 6;
-            near[3] += y >= image.height() - 6;
+            const int m = FIT_MARGIN_PIXELS - 1;
+            ASSERT_TRUE(x >= m && y >= m && x < image.width() - m && y < image.height() - m)
+                << "drawn in the margin: " << x << "," << y;
+            near[0] += x < m + 6;
+            near[1] += y < m + 6;
+            near[2] += x >= image.width() - m - 6;
+            near[3] += y >= image.height() - m - 6;
         }
     for (int side : near)
         EXPECT_GT(side, 0);

@@ -1055,14 +1055,72 @@ class MainWindowTest : public QObject {
         QCOMPARE(f.Appl->Room.GridY, 2.54f);
     }
 
+    // An empty design says on the canvas what to do; the words go with the
+    // first part, wherever it lies.
+    void anEmptyDesignSaysWhatToDo() {
+        MainFixture f;
+        f.Form->resize(1000, 700);
+        f.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+        QVERIFY(!f.Design().HasParts());
+        const QImage empty = f.Form->TrackCanvas->grab().toImage();
+        T_TRACK& track = f.Design().Tracks[0];
+        track.X = 1e5f; // far off the canvas: nothing else changes
+        track.InsertCopyAfter(nullptr, T_PART{0, 0, f.Design().Brand->FindCode("S350")});
+        QVERIFY(f.Design().HasParts());
+        RepaintPanel(f.Appl->Canvases);
+        const QImage laid = f.Form->TrackCanvas->grab().toImage();
+        QCOMPARE(laid.size(), empty.size());
+        int differ = 0, central = 0;
+        for (int y = 0; y < laid.height(); ++y)
+            for (int x = 0; x < laid.width(); ++x)
+                if (laid.pixel(x, y) != empty.pixel(x, y)) {
+                    ++differ;
+                    central += std::abs(y - laid.height() / 2) < 60;
+                }
+        QVERIFY2(differ > 200, qPrintable(QString::number(differ)));
+        QCOMPARE(central, differ);
+    }
+
+    // An opened design shows whole: a view that cuts it is fitted, one that
+    // shows it all is kept.
+    void openingADesignShowsAllOfIt_data() {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("too close to see it all") << 20.0f << true;
+        QTest::newRow("all in view") << 1.0f << false;
+    }
+    void openingADesignShowsAllOfIt() {
+        QFETCH(float, zoom);
+        QFETCH(bool, fitted);
+        MainFixture f;
+        f.Form->resize(1000, 700);
+        f.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+        f.Appl->Design.Zoom = zoom;
+        OpenDesign(*f.Appl, f.DesignFile("long.tr3", 4));
+        C_VIRELDO& design = f.Appl->Design;
+        QCOMPARE(design.Zoom != zoom, fitted);
+        const BoundingBox& box = design.View.Box;
+        QVERIFY2(
+            box.MinX >= 0 && box.MinY >= 0 && box.MaxX <= design.Width && box.MaxY <= design.Height,
+            qPrintable(
+                QString("%1,%2 %3,%4").arg(box.MinX).arg(box.MinY).arg(box.MaxX).arg(box.MaxY)));
+        QVERIFY(!design.FitPending);
+    }
+
     void centreAndZoomFitsTheTracks() {
         MainFixture f;
         f.Appl->Design.SetSize(800, 600);
         OpenDesign(*f.Appl, f.DesignFile("long.tr3", 4)); // 140 cm long, 15.6 wide
         f.Trigger("MaxCenterZoom");
+        // Within the margin and below the ruler's band, in the middle of that room.
         const BoundingBox& box = f.Appl->Design.View.Box;
-        QVERIFY(box.MaxY - box.MinY <= 600 && box.MaxY - box.MinY >= 580);
-        QVERIFY(std::abs((box.MinY + box.MaxY) / 2 - 300) <= 2);
+        const int top = FIT_MARGIN_PIXELS + RULER_BAND_PIXELS, bottom = 600 - FIT_MARGIN_PIXELS;
+        QVERIFY2(box.MinY >= top - 1 && box.MaxY <= bottom + 1 &&
+                     box.MaxY - box.MinY >= bottom - top - 4,
+                 qPrintable(QString("%1..%2").arg(box.MinY).arg(box.MaxY)));
+        QVERIFY(std::abs((box.MinY + box.MaxY) / 2 - (top + bottom) / 2) <= 2);
         QCOMPARE(f.Form->ZoomFactor->text(),
                  QString::fromStdString(FormatZoom(f.Appl->Design.Zoom)));
         QVERIFY(f.Appl->Design.Zoom > 4.0f);

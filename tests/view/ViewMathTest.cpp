@@ -133,3 +133,30 @@ TEST(ViewMath, CentreAndZoom) {
     EXPECT_FLOAT_EQ(offset.X, -600.0f);
     EXPECT_FLOAT_EQ(offset.Y, -300.0f);
 }
+
+// The screen's Centre and Zoom: a margin all round and the ruler's band on
+// the left and at the top; what is drawn in the middle of what is left.
+TEST(ViewMath, ScreenFitLeavesTheMarginAndTheRuler) {
+    for (const bool ruler : {false, true}) {
+        auto panel = Panel(800, 600, 3.0f, {50, 60});
+        panel->Ruler = ruler;
+        const WorldExtent drawn{100, 100, 500, 200, false}; // 400 x 100 cm
+        const auto frame = ScreenFit(*panel, drawn);
+        ASSERT_TRUE(frame.has_value());
+        const int left = FIT_MARGIN_PIXELS + (ruler ? RULER_BAND_PIXELS : 0);
+        const float room = 800.0f - left - FIT_MARGIN_PIXELS;
+        EXPECT_FLOAT_EQ(frame->Zoom, room / 400.0f);
+        // The drawn extent's left and right edges on the screen.
+        const float x0 = panel->CentreX + frame->Offset.X + 100 * frame->Zoom;
+        const float x1 = panel->CentreX + frame->Offset.X + 500 * frame->Zoom;
+        EXPECT_NEAR(x0, left, 0.01f);
+        EXPECT_NEAR(x1, 800 - FIT_MARGIN_PIXELS, 0.01f);
+        const float y0 = panel->CentreY + frame->Offset.Y + 100 * frame->Zoom;
+        const float y1 = panel->CentreY + frame->Offset.Y + 200 * frame->Zoom;
+        EXPECT_NEAR((y0 + y1) / 2, left + (600.0f - left - FIT_MARGIN_PIXELS) / 2, 0.01f);
+    }
+    auto tiny = Panel(20, 20, 1.0f, {0, 0});
+    EXPECT_FALSE(ScreenFit(*tiny, WorldExtent{0, 0, 10, 10, false}).has_value());
+    auto panel = Panel(800, 600, 1.0f, {0, 0});
+    EXPECT_FALSE(ScreenFit(*panel, WorldExtent{}).has_value());
+}
