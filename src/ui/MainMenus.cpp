@@ -310,7 +310,7 @@ void TMainForm::BuildViewMenu(QMenu* view) {
     };
 }
 
-// A new design says what to do first, in the middle of the canvas.
+// A new design says what to do first, on its canvas.
 void TMainForm::DrawEmptyDesignHint(QPainter& painter) const {
     if (ApplRef.Design.Design.HasParts())
         return;
@@ -318,8 +318,11 @@ void TMainForm::DrawEmptyDesignHint(QPainter& painter) const {
     font.setPointSizeF(font.pointSizeF() * 1.2);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
-    const QRect room = TrackCanvas->rect().adjusted(40, 40, -40, -40);
-    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, Texts::tr(EMPTY_DESIGN_HINT));
+    // Below the middle, where a new track's empty start lies.
+    const QRect canvas = TrackCanvas->rect();
+    const QRect room(40, canvas.height() * 2 / 3, canvas.width() - 80, canvas.height() / 3 - 40);
+    painter.drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     Texts::tr(EMPTY_DESIGN_HINT));
 }
 
 void TMainForm::AddOption(QMenu* menu, const char* name, const char* text, const char* shortcut,

@@ -1071,15 +1071,16 @@ class MainWindowTest : public QObject {
         RepaintPanel(f.Appl->Canvases);
         const QImage laid = f.Form->TrackCanvas->grab().toImage();
         QCOMPARE(laid.size(), empty.size());
-        int differ = 0, central = 0;
+        // The words below the new track's empty start; nothing changes above it.
+        int words = 0, above = 0;
         for (int y = 0; y < laid.height(); ++y)
             for (int x = 0; x < laid.width(); ++x)
                 if (laid.pixel(x, y) != empty.pixel(x, y)) {
-                    ++differ;
-                    central += std::abs(y - laid.height() / 2) < 60;
+                    words += y > laid.height() * 6 / 10;
+                    above += y < laid.height() * 4 / 10;
                 }
-        QVERIFY2(differ > 200, qPrintable(QString::number(differ)));
-        QCOMPARE(central, differ);
+        QVERIFY2(words > 200, qPrintable(QString::number(words)));
+        QCOMPARE(above, 0);
     }
 
     // An opened design shows whole: a view that cuts it is fitted, one that
