@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 
 // Laying track by keys at the selected end: quick keys, L and R, Backspace
 // and Tab, the bindings and the end kept in view.
@@ -158,6 +159,22 @@ class LayingKeysTest : public QObject {
         QCOMPARE(QuickKeyCode(*f.Appl, 4), std::string("S088"));
         f.Design().SetDesignBrand(f.Appl->Library.FindBrand("F132FLEX"));
         QCOMPARE(QuickKeyCode(*f.Appl, 4), DefaultQuickKeys(*f.Design().Brand)[3]);
+    }
+
+    // Stored keys of another length than nine are not taken: the defaults stay.
+    void storedKeysOfAnotherCountAreIgnored() {
+        EditFixture f;
+        BindQuickKey(*f.Appl, 2, "S078");
+        f.Restart();
+        QCOMPARE(QuickKeyCode(*f.Appl, 2), std::string("S078"));
+        f.Form.reset();
+        {
+            QSettings store(QString::fromStdString(f.Dir.File("settings.ini")),
+                            QSettings::IniFormat);
+            store.setValue("QuickKeys/S132SPORT", QStringList({"S078", "S078", "S078"}));
+        }
+        f.Start(f.Appl->ProgramDir);
+        QCOMPARE(QuickKeyCode(*f.Appl, 2), DefaultQuickKeys(*f.Design().Brand)[1]);
     }
 
     // Laying on and on, the end stays on the canvas.

@@ -277,6 +277,38 @@ class PartSelectorTest : public QObject {
         QCOMPARE(StockMark(brand, brand.Parts[0]), std::string());
     }
 
+    // The mark sits at the right end of the code's line: a filled box for
+    // free and short parts, a hollow one for parts all used or not owned.
+    void marksAreFilledOrHollow_data() {
+        QTest::addColumn<int>("stock");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<QRgb>("inside");
+        QTest::newRow("free") << 3 << 1 << QRgb(0xFF2E7D32);
+        QTest::newRow("short") << 1 << 2 << QRgb(0xFFC62828);
+        QTest::newRow("all used") << 2 << 2 << QRgb(0xFFFFFFFF);
+        QTest::newRow("not owned") << 0 << 0 << QRgb(0xFFFFFFFF);
+    }
+    void marksAreFilledOrHollow() {
+        QFETCH(int, stock);
+        QFETCH(int, used);
+        QFETCH(QRgb, inside);
+        EditFixture f;
+        L_BRAND& brand = TestBrand(f);
+        brand.Parts[0].Stock = stock;
+        for (int i = 0; i < used; ++i)
+            f.Design().Tracks[0].InsertCopyAfter(nullptr, T_PART{0, 0, &brand.Parts[0]});
+        Cells(f);
+        const C_PALETTE& palette = f.Appl->Palette;
+        const PaletteBox& label = palette.LabelBoxes[0];
+        const QImage& image = palette.WindowImage;
+        const int right = label.X + label.Width - PALETTE_CELL_PADDING;
+        // One pixel in from the box's corner: its frame or its fill.
+        QCOMPARE(image.pixel(right - 2, label.Y + 1), inside);
+        // The frame of a hollow box, or the fill again.
+        const QRgb edge = image.pixel(right - 1, label.Y + label.Height / 2);
+        QVERIFY(edge != 0xFFFFFFFF);
+    }
+
     // A curve's tool tip says its radius, angle and which way it turns.
     void aCurvesTooltipSaysWhichWay() {
         EditFixture f;
