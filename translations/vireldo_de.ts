@@ -2109,5 +2109,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
         <translation>Doppelklicken Sie ein Teil in der Palette, oder tippen Sie eine Strecke mit Strecke &gt; Aus Text verlegen...</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später, ohne jede Gewährleistung</translation>
+    </message>
 </context>
 </TS>

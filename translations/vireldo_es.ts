@@ -2109,5 +2109,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
         <translation>Haga doble clic en una pieza de la paleta, o escriba un trazado con Pista &gt; Colocar desde texto...</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
+        <translation>Software libre bajo la GNU General Public License, versión 3 o posterior, sin ninguna garantía</translation>
+    </message>
 </context>
 </TS>

@@ -2109,5 +2109,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
         <translation>Double-cliquez sur une pièce de la palette, ou tapez un tracé avec Piste &gt; Poser depuis un texte...</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
+        <translation>Logiciel libre sous la GNU General Public License, version 3 ou ultérieure, sans aucune garantie</translation>
+    </message>
 </context>
 </TS>

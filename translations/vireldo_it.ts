@@ -2109,5 +2109,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
         <translation>Fai doppio clic su un pezzo della tavolozza, oppure scrivi un tracciato con Pista &gt; Posa da testo...</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
+        <translation>Software libero sotto la GNU General Public License, versione 3 o successiva, senza alcuna garanzia</translation>
+    </message>
 </context>
 </TS>

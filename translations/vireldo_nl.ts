@@ -2109,5 +2109,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Double-click a part in the palette, or type a layout with Track &gt; Lay from Text...</source>
         <translation>Dubbelklik op een deel in het palet, of typ een baan met Baan &gt; Leggen uit tekst...</translation>
     </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
+        <translation>Vrije software onder de GNU General Public License, versie 3 of later, zonder enige garantie</translation>
+    </message>
 </context>
 </TS>

@@ -52,9 +52,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Label5 = Link(PRODUCT_WEB, PRODUCT_WEB, this);
     layout->addWidget(Label4, 3, 0, 1, 3);
     layout->addWidget(Label5, 4, 0, 1, 3);
+    LicenceLabel = Link(Texts::tr("Free software under the GNU General Public License, version 3 "
+                                  "or later, without any warranty"),
+                        PRODUCT_LICENCE_URL, this);
+    LicenceLabel->setObjectName("LicenceLabel");
+    LicenceLabel->setWordWrap(true);
+    layout->addWidget(LicenceLabel, 5, 0, 1, 3);
     auto* ok = new QPushButton(Texts::tr("OK"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok, 5, 1);
+    layout->addWidget(ok, 6, 1);
     FixSizeAtLeast(*this, {307, 231});
 }

@@ -8,6 +8,7 @@ inline const char* const PRODUCT_VERSION = "2000";
 inline const char* const PRODUCT_SUBVERSION = "V3.0b";
 inline const char* const PRODUCT_SUBTITLE = "Track layout designer for slot-car racing";
 inline const char* const PRODUCT_MAKER = "Made by the Vireldo developers";
+inline const char* const PRODUCT_LICENCE_URL = "https://www.gnu.org/licenses/gpl-3.0.html";
 inline const char* const PRODUCT_MAIL = "info@vireldo.example";
 inline const char* const PRODUCT_WEB = "https://vireldo.example/";
 
@@ -19,4 +20,5 @@ class TAboutBox : public QDialog {
     QLabel* SubVersieLabel = nullptr;
     QLabel* Label4 = nullptr; // the e-mail address
     QLabel* Label5 = nullptr; // the web address
+    QLabel* LicenceLabel = nullptr;
 };

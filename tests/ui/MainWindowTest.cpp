@@ -7,6 +7,7 @@
 #include "app/ViewCommands.h"
 #include "edit/CanvasPanel.h"
 #include "edit/PartSelector.h"
+#include "ui/About.h"
 #include "ui/HelpWindow.h"
 #include "ui/Icons.h"
 #include "ui/InfoPage.h"
@@ -1053,6 +1054,16 @@ class MainWindowTest : public QObject {
         f.Form->InfoRoomGridY->setText("2.54");
         emit f.Form->InfoRoomGridY->editingFinished();
         QCOMPARE(f.Appl->Room.GridY, 2.54f);
+    }
+
+    // The About box names the licence and links its text.
+    void theAboutBoxNamesTheLicence() {
+        MainFixture f;
+        TAboutBox about(f.Form.get());
+        auto* licence = about.findChild<QLabel*>("LicenceLabel");
+        QVERIFY(licence);
+        QVERIFY(licence->text().contains("GNU General Public License, version 3 or later"));
+        QVERIFY(licence->text().contains("https://www.gnu.org/licenses/gpl-3.0.html"));
     }
 
     // An empty design says on the canvas what to do; the words go with the

@@ -1,0 +1,17 @@
+# The licence is said wherever a user or a packager looks: the licence text,
+# the README and the AppStream data.
+file(READ ${SOURCE}/LICENSE licence)
+if(NOT licence MATCHES "GNU GENERAL PUBLIC LICENSE" OR NOT licence MATCHES "Version 3, 29 June 2007")
+  message(FATAL_ERROR "LICENSE is not the GNU GPL, version 3")
+endif()
+file(READ ${SOURCE}/README.md readme)
+if(NOT readme MATCHES "GNU\nGeneral Public License" AND NOT readme MATCHES "GNU General Public License")
+  message(FATAL_ERROR "the README does not name the licence")
+endif()
+if(NOT readme MATCHES "version 3 of the License or\n\\(at your option\\) any later version")
+  message(FATAL_ERROR "the README does not say: version 3 or later")
+endif()
+file(READ ${SOURCE}/packaging/vireldo.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+  message(FATAL_ERROR "the AppStream data does not say GPL-3.0-or-later")
+endif()
