@@ -1,5 +1,5 @@
 # The licence is said wherever a user or a packager looks: the licence text,
-# the README and the AppStream data.
+# the README, the AppStream data and the Debian copyright file.
 file(READ ${SOURCE}/LICENSE licence)
 if(NOT licence MATCHES "GNU GENERAL PUBLIC LICENSE" OR NOT licence MATCHES "Version 3, 29 June 2007")
   message(FATAL_ERROR "LICENSE is not the GNU GPL, version 3")
@@ -14,4 +14,9 @@ endif()
 file(READ ${SOURCE}/packaging/vireldo.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
   message(FATAL_ERROR "the AppStream data does not say GPL-3.0-or-later")
+endif()
+file(READ ${SOURCE}/debian/copyright copyright)
+if(NOT copyright MATCHES "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+   OR NOT copyright MATCHES "\nFiles: \\*\n[^\n]*\nLicense: GPL-3\\+\n")
+  message(FATAL_ERROR "debian/copyright is not the machine-readable GPL-3+ one")
 endif()
