@@ -53,6 +53,10 @@ void TMainForm::FitIntoScreen() {
 }
 
 TMainForm::~TMainForm() {
+    // A field that loses the focus while the window goes says it was edited;
+    // its handler must not reach a window that is half gone.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        QObject::disconnect(field, nullptr, this, nullptr);
     if (StartedOk)
         WriteSettings(ApplRef, *OpenSettings(ApplRef.SettingsFile), WindowStateValue());
     ApplRef.Window = nullptr;

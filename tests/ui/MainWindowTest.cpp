@@ -1083,15 +1083,23 @@ class MainWindowTest : public QObject {
         const QImage laid = f.Form->TrackCanvas->grab().toImage();
         QCOMPARE(laid.size(), empty.size());
         // The words below the new track's empty start; nothing changes above it.
-        int words = 0, above = 0;
+        int words = 0, above = 0, left = laid.width(), right = 0;
         for (int y = 0; y < laid.height(); ++y)
             for (int x = 0; x < laid.width(); ++x)
                 if (laid.pixel(x, y) != empty.pixel(x, y)) {
-                    words += y > laid.height() * 6 / 10;
+                    if (y > laid.height() * 6 / 10) {
+                        ++words;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
                     above += y < laid.height() * 4 / 10;
                 }
         QVERIFY2(words > 200, qPrintable(QString::number(words)));
         QCOMPARE(above, 0);
+        // In the middle across, inside the canvas.
+        QVERIFY2(std::abs((left + right) / 2 - laid.width() / 2) <= 6 && left > 0 &&
+                     right < laid.width() - 1,
+                 qPrintable(QString("%1..%2 of %3").arg(left).arg(right).arg(laid.width())));
     }
 
     // An opened design shows whole: a view that cuts it is fitted, one that

@@ -159,4 +159,7 @@ TEST(ViewMath, ScreenFitLeavesTheMarginAndTheRuler) {
     EXPECT_FALSE(ScreenFit(*tiny, WorldExtent{0, 0, 10, 10, false}).has_value());
     auto panel = Panel(800, 600, 1.0f, {0, 0});
     EXPECT_FALSE(ScreenFit(*panel, WorldExtent{}).has_value());
+    // Flat in one direction, however short in the other, is fitted by that one.
+    EXPECT_TRUE(ScreenFit(*panel, WorldExtent{0, 0, 0.5f, 0, false}).has_value());
+    EXPECT_TRUE(ScreenFit(*panel, WorldExtent{0, 0, 0, 0.5f, false}).has_value());
 }
