@@ -24,8 +24,8 @@ void EndOnSignals(std::function<void()> end) {
     End = std::move(end);
     if (WakePipe[0] >= 0 || ::pipe2(WakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    // Owned by the application: it goes with it, and a later application
-    // (tests start many) makes its own.
+    // Owned by the application object: it goes with it, and a later one
+    // makes its own.
     auto* notifier =
         new QSocketNotifier(WakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QObject::destroyed, [] {
