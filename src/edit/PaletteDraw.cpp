@@ -78,9 +78,11 @@ QString LabelOf(const T_PART& record) {
     return label;
 }
 
-// The cells of the parts shown, group by group, measured at the origin.
+// The cells of the parts shown, group by group, measured at the origin; each
+// cell's box there goes to `origins`, in entry order.
 std::vector<std::vector<PaletteItemSize>> AddCells(A_APPL& appl, const L_BRAND& brand,
-                                                   const std::vector<FamilyGroup>& groups) {
+                                                   const std::vector<FamilyGroup>& groups,
+                                                   std::vector<BoundingBox>& origins) {
     C_PALETTE& palette = appl.Palette;
     std::vector<std::vector<PaletteItemSize>> sizes;
     for (const FamilyGroup& group : groups) {
@@ -91,6 +93,7 @@ std::vector<std::vector<PaletteItemSize>> AddCells(A_APPL& appl, const L_BRAND& 
             for (const uint8_t status : {curve ? PS_LEFT : uint8_t{0}, PS_RIGHT}) {
                 const T_PLACED& cell = AddCell(appl, brand, def, status);
                 const BoundingBox box = PartBox(cell, palette.View);
+                origins.push_back(box);
                 const QString mark = MarkOf(&brand, def);
                 const int label = palette.Bitmap.TextWidth(LabelOf(*cell.Part)) +
                                   (mark.isEmpty() ? 0 : MARK_GAP + MarkWidth(palette.Bitmap, mark));
@@ -104,12 +107,10 @@ std::vector<std::vector<PaletteItemSize>> AddCells(A_APPL& appl, const L_BRAND& 
 }
 
 // Moves every cell's part into its place and keeps the boxes for hits and drawing.
-void Place(A_APPL& appl, const std::vector<FamilyGroup>& groups, const PaletteLayoutResult& laid) {
+void Place(A_APPL& appl, const std::vector<FamilyGroup>& groups, const PaletteLayoutResult& laid,
+           const std::vector<BoundingBox>& origins) {
     C_PALETTE& palette = appl.Palette;
     const int top = palette.Top - palette.ScrollPosition;
-    palette.CellBoxes.clear();
-    palette.LabelBoxes.clear();
-    palette.Headings.clear();
     int entry = 0;
     for (size_t g = 0; g < groups.size(); ++g) {
         PaletteBox heading = laid.Headings[g];
@@ -119,8 +120,8 @@ void Place(A_APPL& appl, const std::vector<FamilyGroup>& groups, const PaletteLa
             place.Cell.Y += top;
             place.Drawing.Y += top;
             place.Label.Y += top;
+            const BoundingBox& box = origins[entry];
             T_PLACED& cell = palette.Entries->Entries[entry++];
-            const BoundingBox box = PartBox(cell, palette.View);
             cell.X += static_cast<float>(place.Drawing.X - box.MinX);
             cell.Y += static_cast<float>(place.Drawing.Y - box.MinY);
             palette.CellBoxes.push_back(place.Cell);
@@ -228,10 +229,12 @@ void DrawPartSelector(A_APPL& appl) {
         const auto groups = GroupByFamily(*brand, [&](const L_PARTDEF& def) {
             return PartAvailable(appl, *brand, def) && PaletteFilterKeeps(palette.Filter, def);
         });
-        const auto sizes = AddCells(appl, *brand, groups);
+        std::vector<BoundingBox> origins;
+        const auto sizes = AddCells(appl, *brand, groups, origins);
         Place(appl, groups,
               LayOutPalette(sizes, palette.Width - PART_SELECTOR_SCROLLBAR_WIDTH,
-                            palette.Bitmap.TextHeight()));
+                            palette.Bitmap.TextHeight()),
+              origins);
     }
     palette.ScrollPosition = std::min(palette.ScrollPosition, palette.ScrollMaximum);
     if (appl.Window)
