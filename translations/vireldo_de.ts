@@ -2113,5 +2113,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
         <translation>Freie Software unter der GNU General Public License, Version 3 oder später, ohne jede Gewährleistung</translation>
     </message>
+    <message>
+        <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
+        <translation>Diese Version von Vireldo bringt ein neues %1, und Sie haben Ihres geändert. Ihr %1 behalten? (Nein übernimmt das neue; Ihre bisherigen Definitionen bleiben in %2.)</translation>
+    </message>
 </context>
 </TS>

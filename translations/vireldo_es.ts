@@ -2113,5 +2113,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
         <translation>Software libre bajo la GNU General Public License, versión 3 o posterior, sin ninguna garantía</translation>
     </message>
+    <message>
+        <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
+        <translation>Esta versión de Vireldo trae un %1 nuevo, y usted ha modificado el suyo. ¿Conservar su %1? (No toma el nuevo; sus definiciones tal como estaban se guardan en %2.)</translation>
+    </message>
 </context>
 </TS>

@@ -2113,5 +2113,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
         <translation>Logiciel libre sous la GNU General Public License, version 3 ou ultérieure, sans aucune garantie</translation>
     </message>
+    <message>
+        <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
+        <translation>Cette version de Vireldo apporte un nouveau %1, et vous avez modifié le vôtre. Garder votre %1 ? (Non prend le nouveau ; vos définitions telles qu'elles étaient sont gardées dans %2.)</translation>
+    </message>
 </context>
 </TS>

@@ -2113,5 +2113,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
         <translation>Software libero sotto la GNU General Public License, versione 3 o successiva, senza alcuna garanzia</translation>
     </message>
+    <message>
+        <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
+        <translation>Questa versione di Vireldo porta un nuovo %1, e lei ha modificato il suo. Tenere il suo %1? (No prende il nuovo; le sue definizioni com'erano restano in %2.)</translation>
+    </message>
 </context>
 </TS>

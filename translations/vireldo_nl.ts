@@ -2113,5 +2113,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Free software under the GNU General Public License, version 3 or later, without any warranty</source>
         <translation>Vrije software onder de GNU General Public License, versie 3 of later, zonder enige garantie</translation>
     </message>
+    <message>
+        <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
+        <translation>Deze versie van Vireldo brengt een nieuw %1, en u hebt uw eigen aangepast. Uw %1 houden? (Nee neemt het nieuwe; uw definities zoals ze waren blijven bewaard in %2.)</translation>
+    </message>
 </context>
 </TS>

@@ -91,6 +91,9 @@ class A_APPL {
     bool Metric = true;
     std::string ProgramDir; // with a trailing separator: what the program reads and writes
     std::string HelpDir;    // the folder that holds Manual/
+    // The shipped definitions that ProgramDir's copy follows; empty for a
+    // program that works on its definitions in place.
+    std::string ShippedDir;
     // Where the definitions were looked for, when not beside the program alone.
     std::vector<std::string> DefinitionsSearched;
     std::string LastUsedPath; // empty until the user chose a folder in a file dialog

@@ -3,6 +3,7 @@
 #include "Appl.h"
 #include "Caption.h"
 #include "DesignCommands.h"
+#include "FollowShipped.h"
 #include "History.h"
 #include "RoomCommands.h"
 #include "base/UiText.h"
@@ -11,6 +12,7 @@
 
 bool LoadLibraryOrExplain(A_APPL& appl) {
     LoadDefinitions(appl.Library, appl.ProgramDir);
+    FollowShippedDefinitions(appl); // before the stock, which it would reset
     LoadStock(appl.Library, appl.ProgramDir);
     if (appl.Library.Count > 0)
         return true;

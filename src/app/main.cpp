@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     const ProgramFolders folders = FindProgramFolders(ExecutableDir(argv[0]));
     auto appl = std::make_unique<A_APPL>(folders.Data);
     appl->HelpDir = folders.Help;
+    appl->ShippedDir = folders.Shipped;
     appl->DefinitionsSearched = folders.Searched;
     // The language is known before any window is made: the command line's,
     // else the one the user chose, else the system's.

@@ -164,6 +164,8 @@ void WritePart(TextWriter& out, L_PARTDEF& part) {
     }
 }
 
+} // namespace
+
 void WriteBrand(TextWriter& out, L_BRAND& brand) {
     out.Line("#");
     out.Line("# BRAND DEF");
@@ -183,8 +185,6 @@ void WriteBrand(TextWriter& out, L_BRAND& brand) {
     for (int i = 0; i < brand.PartCount; ++i)
         WritePart(out, brand.Parts[i]);
 }
-
-} // namespace
 
 void ReadDefinitions(L_DEFINITIONS& library, TextReader& in) {
     library.Clear();

@@ -16,6 +16,8 @@ bool SaveDefinitions(L_DEFINITIONS& library, const std::string& programDir);
 
 void ReadDefinitions(L_DEFINITIONS& library, TextReader& in);
 void WriteDefinitions(L_DEFINITIONS& library, TextWriter& out);
+// One brand's section of the definitions file.
+void WriteBrand(TextWriter& out, L_BRAND& brand);
 
 // Replaces the brand's parts by those of a legacy ".def" file.
 void ImportV2Definitions(const std::string& fileName, L_BRAND& brand);

@@ -53,7 +53,7 @@ std::string UserDataFolder() {
 ProgramFolders FindProgramFolders(const std::string& executableDir) {
     const QString exe = Q(executableDir);
     if (WritableFile(exe + DEFINITIONS))
-        return {executableDir, executableDir, {}};
+        return {executableDir, executableDir, {}, {}};
     // What the program cannot write beside itself (a copy in a folder the user
     // may not write, or an installed program) goes to the user's data folder.
     const QString shared = QDir(exe + SHARED).absolutePath() + "/";
@@ -61,13 +61,15 @@ ProgramFolders FindProgramFolders(const std::string& executableDir) {
                             : QFile::exists(shared + DEFINITIONS) ? shared
                                                                   : QString();
     if (shipped.isEmpty()) // start-up says what is missing, and where it looked
-        return {executableDir, executableDir, {executableDir, shared.toStdString()}};
+        return {executableDir, executableDir, {}, {executableDir, shared.toStdString()}};
     const std::string user = UserDataFolder();
     if (QDir().mkpath(Q(user)))
         CopyMissing(shipped, Q(user));
     const bool help = QDir(shipped + "Manual").exists();
-    return {QFile::exists(Q(user) + DEFINITIONS) ? user : WithSlash(shipped),
+    const bool copied = QFile::exists(Q(user) + DEFINITIONS);
+    return {copied ? user : WithSlash(shipped),
             help ? WithSlash(shipped) : executableDir,
+            copied ? WithSlash(shipped) : std::string(),
             {}};
 }
 

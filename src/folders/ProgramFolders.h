@@ -7,6 +7,9 @@
 struct ProgramFolders {
     std::string Data; // definitions, stock table, report files
     std::string Help; // the folder that holds Manual/
+    // The shipped definitions when Data is the user's copy of them, which
+    // follows their upgrades; empty when the program works on them in place.
+    std::string Shipped;
     // Where the definitions were looked for, for the message when none are found.
     std::vector<std::string> Searched;
 };

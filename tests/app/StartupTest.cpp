@@ -3,8 +3,12 @@
 #include "app/Appl.h"
 #include "app/Caption.h"
 #include "app/CommandLine.h"
+#include "app/Dialogs.h"
+#include "app/FollowShipped.h"
 #include "app/ProgramEntry.h"
+#include "defs/Definitions.h"
 #include "defs/DefinitionsFile.h"
+#include "defs/DefinitionsUpgrade.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,6 +25,7 @@ class StartupTest : public QObject {
             const std::string& commandLine = "", const std::vector<std::string>& searched = {}) {
         auto appl = std::make_unique<A_APPL>(dir);
         appl->DefinitionsSearched = searched;
+        appl->ShippedDir = ShippedDir;
         appl->SettingsFile = Settings.File("settings.ini");
         auto scripted = std::make_unique<ScriptedDialogs>();
         dialogs = scripted.get();
@@ -50,6 +55,13 @@ class StartupTest : public QObject {
 
     std::vector<std::unique_ptr<A_APPL>> Appls;
     bool SplashOverMessage = false;
+    std::string ShippedDir; // what the program's folder is a user's copy of
+
+    static std::unique_ptr<L_DEFINITIONS> Definitions(const std::string& dir) {
+        auto library = std::make_unique<L_DEFINITIONS>();
+        LoadDefinitions(*library, dir);
+        return library;
+    }
 
     // Notes the class of every window that shows.
     struct ShownWindows : QObject {
@@ -203,6 +215,71 @@ class StartupTest : public QObject {
         QCOMPARE(dialogs->Messages[0], std::string("Cannot open file \"my oval.tr3\" !"));
         QVERIFY(!Appls.back()->Design.Design.IsModified());
         QVERIFY(dialogs->WizardRequests.empty()); // a file was named, even if unreadable
+    }
+
+    // A user who started this version has a copy without a record, with a
+    // system of their own and an edited one. The next version corrects a
+    // part and changes the edited system: the part reaches the user, their
+    // own system stays, and they are asked once about the edited one.
+    void aNewVersionsDefinitionsReachAUserWhoStartedTheOldOne() {
+        TempDir release;
+        auto next = Definitions(VIRELDO_DATA);
+        next->FindPart("S132SPORT", "S350")->TravelLane1 = 35.5f;
+        next->FindBrand("W124WIDE")->Description = "Wide track, corrected";
+        QVERIFY(SaveDefinitions(*next, release.Dir()));
+        const std::string user = ShippedCopy();
+        auto copy = Definitions(user);
+        copy->FindBrand("W124WIDE")->PartSelectorZoom = 2.0f;
+        L_BRAND* own = copy->AddBrand();
+        own->Name = "MYTRACK";
+        own->AddPart()->Code = "M1";
+        QVERIFY(SaveDefinitions(*copy, user));
+        const std::string before = ReadFile(user + DEFINITIONS_FILE_NAME);
+        ShippedDir = release.Dir();
+        ScriptedDialogs* dialogs = nullptr;
+        QString caption;
+        const std::string design = std::string(VIRELDO_FIXTURES) + "oval.tr3";
+        QCOMPARE(Run(user, dialogs, caption, design), 0);
+        ShippedDir.clear();
+        QCOMPARE(dialogs->YesNoCaptions, std::vector<std::string>{DIALOG_CAPTION});
+        QVERIFY(dialogs->Messages[0].find("W124WIDE") != std::string::npos);
+        auto upgraded = Definitions(user);
+        QCOMPARE(upgraded->FindPart("S132SPORT", "S350")->TravelLane1, 35.5f);
+        QVERIFY(upgraded->FindBrand("MYTRACK"));
+        QCOMPARE(upgraded->FindBrand("W124WIDE")->PartSelectorZoom, 2.0f); // no answer keeps it
+        QCOMPARE(ReadFile(user + PREVIOUS_DEFINITIONS_FILE_NAME), before);
+        QCOMPARE(Appls.back()->Library.FindPart("S132SPORT", "S350")->TravelLane1, 35.5f);
+        const std::string upgradedFile = ReadFile(user + DEFINITIONS_FILE_NAME);
+
+        ShippedDir = release.Dir();
+        QCOMPARE(Run(user, dialogs, caption, design), 0);
+        ShippedDir.clear();
+        QVERIFY(dialogs->YesNoCaptions.empty()); // asked once
+        QVERIFY(dialogs->Messages.empty());
+        QCOMPARE(ReadFile(user + DEFINITIONS_FILE_NAME), upgradedFile);
+    }
+
+    void takingTheNewVersionOfAnEditedSystem() {
+        TempDir release;
+        auto next = Definitions(VIRELDO_DATA);
+        next->FindBrand("W124WIDE")->Description = "Wide track, corrected";
+        QVERIFY(SaveDefinitions(*next, release.Dir()));
+        const std::string user = ShippedCopy();
+        auto copy = Definitions(user);
+        copy->FindBrand("W124WIDE")->PartSelectorZoom = 2.0f;
+        QVERIFY(SaveDefinitions(*copy, user));
+        auto appl = std::make_unique<A_APPL>(user);
+        appl->ShippedDir = release.Dir();
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        scripted->Answers.push_back(DialogAnswer::No);
+        appl->SetDialogs(std::move(scripted));
+        LoadDefinitions(appl->Library, user);
+        FollowShippedDefinitions(*appl);
+        QCOMPARE(appl->Library.FindBrand("W124WIDE")->Description,
+                 std::string("Wide track, corrected"));
+        QCOMPARE(Definitions(user)->FindBrand("W124WIDE")->Description,
+                 std::string("Wide track, corrected"));
+        QCOMPARE(ReadShippedRecord(user).Fingerprints.size(), size_t(next->Count));
     }
 
     void captionShowsTheFileNameWithoutItsFolder() {

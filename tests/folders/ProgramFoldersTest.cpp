@@ -43,6 +43,7 @@ TEST(ProgramFolders, APortableFolderKeepsEverythingBesideTheProgram) {
     const ProgramFolders folders = FindProgramFolders(dir.Dir());
     EXPECT_EQ(folders.Data, dir.Dir());
     EXPECT_EQ(folders.Help, dir.Dir());
+    EXPECT_EQ(folders.Shipped, ""); // worked on in place, nothing to follow
 }
 
 TEST(ProgramFolders, AnInstalledProgramWorksOnTheUsersCopy) {
@@ -51,6 +52,7 @@ TEST(ProgramFolders, AnInstalledProgramWorksOnTheUsersCopy) {
     const std::string user = installed.Root.File("home/vireldo") + "/";
     EXPECT_EQ(first.Data, user);
     EXPECT_EQ(first.Help, installed.Shared);
+    EXPECT_EQ(first.Shipped, installed.Shared); // the copy follows its upgrades
     EXPECT_EQ(ReadFile(user + DEFINITIONS_FILE_NAME), installed.Shipped); // copied once
     // A later start reads the copy as the user left it.
     WriteFile(user + DEFINITIONS_FILE_NAME, installed.Shipped + "# changed\r\n");
