@@ -1,5 +1,6 @@
 #pragma once
 #include "SectionList.h"
+#include "base/ProductInfo.h"
 #include "design/Design.h"
 #include "geometry/View.h"
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 // The home page the report's footer links to.
-inline const char* const HOME_PAGE = "https://vireldo.example/";
+inline const char* const HOME_PAGE = PRODUCT_HOMEPAGE;
 
 // The HTML track list of a design, as one line: the parts of the brand with
 // stock, used and free counts, every placed part with its running lane

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/ProductInfo.h"
+
 #include <QDialog>
 #include <QLabel>
 
@@ -9,8 +11,8 @@ inline const char* const PRODUCT_SUBVERSION = "V3.0b";
 inline const char* const PRODUCT_SUBTITLE = "Track layout designer for slot-car racing";
 inline const char* const PRODUCT_MAKER = "Made by the Vireldo developers";
 inline const char* const PRODUCT_LICENCE_URL = "https://www.gnu.org/licenses/gpl-3.0.html";
-inline const char* const PRODUCT_MAIL = "info@vireldo.example";
-inline const char* const PRODUCT_WEB = "https://vireldo.example/";
+inline const char* const PRODUCT_MAIL = PRODUCT_CONTACT_MAIL;
+inline const char* const PRODUCT_WEB = PRODUCT_HOMEPAGE;
 
 class TAboutBox : public QDialog {
     Q_OBJECT

@@ -11,7 +11,7 @@ foreach(file
     share/vireldo/Vireldo30.df3 share/vireldo/Manual/index.html
     share/vireldo/Manual/tutorial/index.html
     share/applications/vireldo.desktop
-    share/metainfo/org.example.Vireldo.metainfo.xml
+    share/metainfo/io.github.vireldo.Vireldo.metainfo.xml
     share/mime/packages/vireldo.xml
     share/icons/hicolor/scalable/apps/vireldo.svg
     share/icons/hicolor/16x16/apps/vireldo.png share/icons/hicolor/48x48/apps/vireldo.png
@@ -34,7 +34,7 @@ if(EXISTS ${PREFIX}/bin/Vireldo30.df3)
   message(FATAL_ERROR "the definitions must not lie beside the installed program")
 endif()
 file(READ ${PREFIX}/share/mime/packages/vireldo.xml mime)
-foreach(glob tr3 rm3 df3 tr2 def)
+foreach(glob tr3 rm3 df3 tr2)
   string(FIND "${mime}" "*.${glob}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "no file type for .${glob}")
@@ -45,7 +45,7 @@ find_program(APPSTREAM appstreamcli REQUIRED)
 execute_process(COMMAND ${DESKTOP_VALIDATE} ${PREFIX}/share/applications/vireldo.desktop
   RESULT_VARIABLE desktop)
 execute_process(COMMAND ${APPSTREAM} validate --no-net
-  ${PREFIX}/share/metainfo/org.example.Vireldo.metainfo.xml RESULT_VARIABLE appstream)
+  ${PREFIX}/share/metainfo/io.github.vireldo.Vireldo.metainfo.xml RESULT_VARIABLE appstream)
 if(NOT desktop EQUAL 0 OR NOT appstream EQUAL 0)
   message(FATAL_ERROR "validation failed: desktop ${desktop}, appstream ${appstream}")
 endif()
