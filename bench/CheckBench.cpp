@@ -1,4 +1,5 @@
 #include "MaxDesign.h"
+#include "check/HeightCheck.h"
 #include "check/LoopCloser.h"
 #include "render/RaceDraw.h"
 #include "render/Repaint.h"
@@ -34,6 +35,38 @@ void BM_CheckLargestDesign(benchmark::State& state) {
     state.counters["parts"] = MAX_TRACKS * MAX_TRACK_PARTS;
 }
 BENCHMARK(BM_CheckLargestDesign)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with every tenth part raised a level: ramps, bridges and supports.
+void BM_CheckLargestDesignWithHeights(benchmark::State& state) {
+    MaxDesign& source = Shared();
+    auto design = std::make_unique<T_DESIGN>(&source.EmptyDef);
+    *design = *source.Design;
+    for (T_TRACK& track : design->Tracks)
+        for (int i = 0; i < track.PartCount; i += 10)
+            track.Parts[i].Height = 1;
+    const SystemHeights heights = DefaultHeightsFor(*design->Brand);
+    size_t findings = 0;
+    for (auto _ : state)
+        findings = CheckDesign(*design, {}, heights).Heights.Gradients.size();
+    state.counters["gradients"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_CheckLargestDesignWithHeights)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// After an edit of one of its tracks: that track's profile and climbs.
+void BM_HeightsOfOneEditedTrack(benchmark::State& state) {
+    MaxDesign& source = Shared();
+    T_TRACK track = source.Design->Tracks[0];
+    for (int i = 0; i < track.PartCount; i += 10)
+        track.Parts[i].Height = 1;
+    const SystemHeights heights = DefaultHeightsFor(*source.Design->Brand);
+    for (auto _ : state) {
+        std::vector<GradientFinding> found;
+        CheckGradients(ProfileOf(track, true, heights.LevelMm), 0, heights, found);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["parts"] = track.PartCount;
+}
+BENCHMARK(BM_HeightsOfOneEditedTrack)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Beside it: a full repaint of the same design fitted into 1280 x 800.
 void BM_RepaintLargestDesign(benchmark::State& state) {

@@ -2117,5 +2117,29 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
         <translation>Diese Version von Vireldo bringt ein neues %1, und Sie haben Ihres geändert. Ihr %1 behalten? (Nein übernimmt das neue; Ihre bisherigen Definitionen bleiben in %2.)</translation>
     </message>
+    <message>
+        <source>%1 at %2 cm</source>
+        <translation>%1 auf %2 cm</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, too steep</source>
+        <translation>Strecke %1 Teil %2: eine Steigung von %3 %, zu steil</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, steeper than comfortable</source>
+        <translation>Strecke %1 Teil %2: eine Steigung von %3 %, steiler als angenehm</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2 under track %3 part %4: %5 mm below the deck, the cars need %6 mm</source>
+        <translation>Strecke %1 Teil %2 unter Strecke %3 Teil %4: %5 mm unter der Brücke, die Autos brauchen %6 mm</translation>
+    </message>
+    <message>
+        <source>Supports: %1</source>
+        <translation>Stützen: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 </TS>

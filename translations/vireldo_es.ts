@@ -2117,5 +2117,29 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
         <translation>Esta versión de Vireldo trae un %1 nuevo, y usted ha modificado el suyo. ¿Conservar su %1? (No toma el nuevo; sus definiciones tal como estaban se guardan en %2.)</translation>
     </message>
+    <message>
+        <source>%1 at %2 cm</source>
+        <translation>%1 a %2 cm</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, too steep</source>
+        <translation>Pista %1 pieza %2: una pendiente del %3 %, demasiado empinada</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, steeper than comfortable</source>
+        <translation>Pista %1 pieza %2: una pendiente del %3 %, más empinada de lo cómodo</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2 under track %3 part %4: %5 mm below the deck, the cars need %6 mm</source>
+        <translation>Pista %1 pieza %2 bajo la pista %3 pieza %4: %5 mm bajo el tablero, los coches necesitan %6 mm</translation>
+    </message>
+    <message>
+        <source>Supports: %1</source>
+        <translation>Soportes: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 </TS>

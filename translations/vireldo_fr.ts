@@ -2115,7 +2115,31 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
-        <translation>Cette version de Vireldo apporte un nouveau %1, et vous avez modifié le vôtre. Garder votre %1 ? (Non prend le nouveau ; vos définitions telles qu'elles étaient sont gardées dans %2.)</translation>
+        <translation>Cette version de Vireldo apporte un nouveau %1, et vous avez modifié le vôtre. Garder votre %1 ? (Non prend le nouveau ; vos définitions telles qu&apos;elles étaient sont gardées dans %2.)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cm</source>
+        <translation>%1 à %2 cm</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, too steep</source>
+        <translation>Piste %1 élément %2 : une pente de %3 %, trop raide</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, steeper than comfortable</source>
+        <translation>Piste %1 élément %2 : une pente de %3 %, plus raide que confortable</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2 under track %3 part %4: %5 mm below the deck, the cars need %6 mm</source>
+        <translation>Piste %1 élément %2 sous la piste %3 élément %4 : %5 mm sous le tablier, les voitures ont besoin de %6 mm</translation>
+    </message>
+    <message>
+        <source>Supports: %1</source>
+        <translation>Supports : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -2115,7 +2115,31 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     </message>
     <message>
         <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
-        <translation>Questa versione di Vireldo porta un nuovo %1, e lei ha modificato il suo. Tenere il suo %1? (No prende il nuovo; le sue definizioni com'erano restano in %2.)</translation>
+        <translation>Questa versione di Vireldo porta un nuovo %1, e lei ha modificato il suo. Tenere il suo %1? (No prende il nuovo; le sue definizioni com&apos;erano restano in %2.)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 cm</source>
+        <translation>%1 a %2 cm</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, too steep</source>
+        <translation>Pista %1 pezzo %2: una pendenza del %3 %, troppo ripida</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, steeper than comfortable</source>
+        <translation>Pista %1 pezzo %2: una pendenza del %3 %, più ripida del comodo</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2 under track %3 part %4: %5 mm below the deck, the cars need %6 mm</source>
+        <translation>Pista %1 pezzo %2 sotto la pista %3 pezzo %4: %5 mm sotto l&apos;impalcato, le auto hanno bisogno di %6 mm</translation>
+    </message>
+    <message>
+        <source>Supports: %1</source>
+        <translation>Supporti: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

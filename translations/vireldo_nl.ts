@@ -2117,5 +2117,29 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>This version of Vireldo brings a new %1, and you have edited your own. Keep your %1? (No takes the new one; your definitions as they were are kept in %2.)</source>
         <translation>Deze versie van Vireldo brengt een nieuw %1, en u hebt uw eigen aangepast. Uw %1 houden? (Nee neemt het nieuwe; uw definities zoals ze waren blijven bewaard in %2.)</translation>
     </message>
+    <message>
+        <source>%1 at %2 cm</source>
+        <translation>%1 op %2 cm</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, too steep</source>
+        <translation>Baan %1 deel %2: een helling van %3 %, te steil</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2: a gradient of %3 %, steeper than comfortable</source>
+        <translation>Baan %1 deel %2: een helling van %3 %, steiler dan prettig</translation>
+    </message>
+    <message>
+        <source>Track %1 part %2 under track %3 part %4: %5 mm below the deck, the cars need %6 mm</source>
+        <translation>Baan %1 deel %2 onder baan %3 deel %4: %5 mm onder het brugdek, de auto&apos;s hebben %6 mm nodig</translation>
+    </message>
+    <message>
+        <source>Supports: %1</source>
+        <translation>Steunen: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "Crossing.h"
+#include "HeightCheck.h"
 #include "base/UiText.h"
 #include "defs/SharedPiece.h"
 
@@ -152,7 +153,8 @@ int CheckResult::NumberOf(int slot) const {
 bool CheckResult::Clean() const {
     const bool allClosed = std::all_of(Tracks.begin(), Tracks.end(),
                                        [](const TrackFinding& t) { return t.Closed || t.Empty; });
-    return allClosed && Overlaps.empty() && Shopping.empty();
+    return allClosed && Overlaps.empty() && Shopping.empty() && !Heights.TooSteep() &&
+           Heights.Clearances.empty();
 }
 
 TrackEnds EndsOf(T_TRACK& track) {
@@ -210,15 +212,22 @@ struct OverlapSearch {
     std::unordered_set<long long> Seen;
     std::vector<Overlap> Found;
     std::vector<CrossingPair> Crossings;
+    std::vector<StackedPair> Stacked;
 
     void Compare(int i, int j) {
         const PlacedOutline& a = Outlines[std::min(i, j)];
         const PlacedOutline& b = Outlines[std::max(i, j)];
-        if (i == j || a.Height != b.Height || Neighbours(Design, a.Ref, b.Ref) ||
-            a.MaxX <= b.MinX || b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY)
+        if (i == j || Neighbours(Design, a.Ref, b.Ref) || a.MaxX <= b.MinX || b.MaxX <= a.MinX ||
+            a.MaxY <= b.MinY || b.MaxY <= a.MinY)
             return;
         if (!Seen.insert(CellKey(std::min(i, j), std::max(i, j))).second)
             return;
+        if (a.Height != b.Height) {
+            // A bridge when there is room under it, which the heights say.
+            if (CommonArea(a, b) > MinimumArea)
+                Stacked.push_back({a.Ref, b.Ref});
+            return;
+        }
         const bool crossing = IsCrossing(a.Axis, b.Axis);
         if (crossing && a.CrossingRoad && b.CrossingRoad) {
             Crossings.push_back({a.Ref, b.Ref});
@@ -243,6 +252,12 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, float minimumArea) {
 
 std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
                                   float minimumArea) {
+    std::vector<StackedPair> stacked;
+    return FindOverlaps(design, crossings, stacked, minimumArea);
+}
+
+std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
+                                  std::vector<StackedPair>& stacked, float minimumArea) {
     const std::vector<PlacedOutline> outlines = Outlines(design);
     // A grid of cells: each outline is listed in every cell its box touches,
     // so only parts that share a cell are compared.
@@ -262,7 +277,7 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& c
             for (int cy = y0; cy <= y1; ++cy)
                 cells[CellKey(cx, cy)].push_back(i);
     }
-    OverlapSearch search{design, outlines, minimumArea, {}, {}, {}};
+    OverlapSearch search{design, outlines, minimumArea, {}, {}, {}, {}};
     for (const auto& [key, members] : cells)
         for (size_t m = 0; m < members.size(); ++m)
             for (size_t n = m + 1; n < members.size(); ++n)
@@ -276,6 +291,7 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& c
                std::tie(y.A.Slot, y.A.Index, y.B.Slot, y.B.Index);
     });
     crossings = std::move(search.Crossings);
+    stacked = std::move(search.Stacked);
     return overlaps;
 }
 
@@ -395,11 +411,22 @@ void ShoppingList(T_DESIGN& design, CheckResult& result) {
 } // namespace
 
 CheckResult CheckDesign(T_DESIGN& design, const CheckTolerance& tolerance) {
+    return CheckDesign(design, tolerance,
+                       design.Brand ? DefaultHeightsFor(*design.Brand) : SystemHeights{});
+}
+
+CheckResult CheckDesign(T_DESIGN& design, const CheckTolerance& tolerance,
+                        const SystemHeights& heights) {
     CheckResult result;
     std::vector<TrackEnds> ends(MAX_TRACKS);
     CheckTracks(design, tolerance, result, ends);
     FindJoins(result, ends, result.Joins);
-    result.Overlaps = FindOverlaps(design, result.Crossings);
+    std::vector<StackedPair> stacked;
+    result.Overlaps = FindOverlaps(design, result.Crossings, stacked);
+    std::vector<bool> closed(MAX_TRACKS, false);
+    for (const TrackFinding& track : result.Tracks)
+        closed[static_cast<size_t>(track.Slot)] = track.Closed;
+    result.Heights = CheckHeights(design, closed, stacked, heights);
     ShoppingList(design, result);
     return result;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "HeightFindings.h"
+#include "defs/SystemHeights.h"
 #include "geometry/Placement.h"
 
 #include <string>
@@ -61,6 +63,13 @@ struct CrossingPair {
     PartRef B;
 };
 
+// Two parts at different heights that cover each other in plan: one bridges
+// the other, if there is room under it.
+struct StackedPair {
+    PartRef A;
+    PartRef B;
+};
+
 struct MissingPart {
     std::string Code;
     int64_t Missing = 0;
@@ -72,7 +81,9 @@ struct CheckResult {
     std::vector<Overlap> Overlaps;
     std::vector<CrossingPair> Crossings;
     std::vector<MissingPart> Shopping;
-    // Nothing to report: every track closed, no overlap, nothing missing.
+    HeightFindings Heights;
+    // Nothing to report: every track closed, no overlap, no climb beyond the
+    // maximum, no bridge too low, nothing missing.
     bool Clean() const;
     // The number of the track in slot, 0 for none.
     int NumberOf(int slot) const;
@@ -100,7 +111,10 @@ float GapMillimetres(const Pose& a, const Pose& b);
 std::string GapDirection(const TrackFinding& finding);
 QuarterDegrees HeadingDifference(QuarterDegrees a, QuarterDegrees b);
 
+// With the heights of the design's system as racers build it.
 CheckResult CheckDesign(T_DESIGN& design, const CheckTolerance& tolerance = {});
+CheckResult CheckDesign(T_DESIGN& design, const CheckTolerance& tolerance,
+                        const SystemHeights& heights);
 // Whether the track's end meets its start within the tolerance, as the
 // check finds it (without the rest of the check).
 bool TrackCloses(T_TRACK& track, const CheckTolerance& tolerance = {});
@@ -112,6 +126,9 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, float minimumArea = 1.0f);
 // The same, with the crossings found on the way.
 std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
                                   float minimumArea = 1.0f);
+// And the pairs at different heights that cover each other as much.
+std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
+                                  std::vector<StackedPair>& stacked, float minimumArea = 1.0f);
 
 // The pieces a design needs of each of its brand's parts, by index: one per
 // use, but one X piece carries a pair of its roads that cross each other

@@ -3,6 +3,7 @@
 #include "CanvasDraw.h"
 #include "app/History.h"
 #include "base/UiText.h"
+#include "check/HeightCheck.h"
 
 #include <cstdio>
 
@@ -66,6 +67,31 @@ void Preview(A_APPL& appl, T_TRACK& track, const Proposal& proposal) {
     }
 }
 
+void AddHeightLines(const CheckResult& result, std::vector<FindingLine>& lines,
+                    std::vector<CheckMark>& marks, T_DESIGN& design) {
+    for (const GradientFinding& g : result.Heights.Gradients)
+        lines.push_back(
+            {Texts::Fill(g.BeyondMaximum
+                             ? Texts::Mark("Track %1 part %2: a gradient of %3 %, too steep")
+                             : Texts::Mark("Track %1 part %2: a gradient of %3 %, steeper than "
+                                           "comfortable"),
+                         {std::to_string(result.NumberOf(g.Slot)),
+                          std::to_string(PartNumber(g.Index)), Texts::Number(g.Percent, 1)}),
+             g.Slot, g.Index, false});
+    for (const ClearanceFinding& c : result.Heights.Clearances) {
+        lines.push_back(
+            {Texts::Fill(
+                 Texts::Mark("Track %1 part %2 under track %3 part %4: %5 mm below the "
+                             "deck, the cars need %6 mm"),
+                 {std::to_string(result.NumberOf(c.SlotA)), std::to_string(PartNumber(c.IndexA)),
+                  std::to_string(result.NumberOf(c.SlotB)), std::to_string(PartNumber(c.IndexB)),
+                  Texts::Number(c.GapMm, 1), Texts::Number(c.NeededMm, 1)}),
+             c.SlotA, c.IndexA, false});
+        const Pose at = WorldPoseOfPart(design.Tracks[c.SlotA], c.IndexA);
+        marks.push_back({at.X, at.Y});
+    }
+}
+
 } // namespace
 
 std::vector<FindingLine> LayoutFindings(A_APPL& appl, std::vector<CheckMark>& marks) {
@@ -117,10 +143,15 @@ std::vector<FindingLine> LayoutFindings(A_APPL& appl, std::vector<CheckMark>& ma
         const Pose at = WorldPoseOfPart(design.Tracks[o.A.Slot], o.A.Index);
         marks.push_back({at.X, at.Y});
     }
+    AddHeightLines(result, lines, marks, design);
     for (const MissingPart& m : result.Shopping)
         lines.push_back(
             {Texts::Fill(Texts::Mark("Buy %1 x %2"), {std::to_string(m.Missing), m.Code}), -1, 0,
              false});
+    if (!result.Heights.Supports.empty())
+        lines.push_back(
+            {Texts::Fill(Texts::Mark("Supports: %1"), {SupportsText(result.Heights.Supports)}), -1,
+             0, false});
     if (result.Clean())
         lines.push_back({Texts::Mark("Every track closes, nothing overlaps, nothing is missing."),
                          -1, 0, false});

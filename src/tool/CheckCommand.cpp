@@ -1,5 +1,6 @@
 #include "DesignDocument.h"
 #include "base/TextValues.h"
+#include "check/HeightCheck.h"
 #include "check/LoopCloser.h"
 
 #include <algorithm>
@@ -34,6 +35,18 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+void HeightLines(const CheckResult& result, std::ostringstream& out) {
+    for (const GradientFinding& g : result.Heights.Gradients)
+        out << (g.BeyondMaximum ? "too steep: " : "steep (a note): ") << "track "
+            << result.NumberOf(g.Slot) << " part " << PartNumber(g.Index) << ", "
+            << Number(g.Percent) << " %\n";
+    for (const ClearanceFinding& c : result.Heights.Clearances)
+        out << "too low: track " << result.NumberOf(c.SlotA) << " part " << PartNumber(c.IndexA)
+            << " under track " << result.NumberOf(c.SlotB) << " part " << PartNumber(c.IndexB)
+            << ", " << Number(c.GapMm) << " mm where the cars need " << Number(c.NeededMm)
+            << " mm\n";
+}
+
 std::string Text(const CheckResult& result) {
     std::ostringstream out;
     for (const TrackFinding& t : result.Tracks) {
@@ -60,10 +73,37 @@ std::string Text(const CheckResult& result) {
             << " and track " << result.NumberOf(o.B.Slot) << " part " << PartNumber(o.B.Index)
             << ", " << Number(o.AreaSquareCm) << " cm2"
             << (o.CrossingPiece.empty() ? "" : ", a crossing: lay " + o.CrossingPiece) << "\n";
+    HeightLines(result, out);
     for (const MissingPart& m : result.Shopping)
         out << "buy: " << m.Missing << " x " << m.Code << "\n";
+    if (!result.Heights.Supports.empty())
+        out << "supports: " << SupportsText(result.Heights.Supports) << "\n";
     out << (result.Clean() ? "all closed, nothing overlaps, nothing missing\n" : "");
     return out.str();
+}
+
+// Closes the overlaps' list and writes the heights' three.
+void HeightJson(const CheckResult& result, std::ostringstream& out) {
+    const HeightFindings& heights = result.Heights;
+    out << "],\"gradients\":[";
+    for (size_t i = 0; i < heights.Gradients.size(); ++i) {
+        const GradientFinding& g = heights.Gradients[i];
+        out << (i ? "," : "") << "{\"track\":" << result.NumberOf(g.Slot)
+            << ",\"part\":" << PartNumber(g.Index) << ",\"percent\":" << Number(g.Percent, 2)
+            << ",\"beyond_maximum\":" << (g.BeyondMaximum ? "true" : "false") << "}";
+    }
+    out << "],\"clearances\":[";
+    for (size_t i = 0; i < heights.Clearances.size(); ++i) {
+        const ClearanceFinding& c = heights.Clearances[i];
+        out << (i ? "," : "") << "{\"track_a\":" << result.NumberOf(c.SlotA)
+            << ",\"part_a\":" << PartNumber(c.IndexA) << ",\"track_b\":" << result.NumberOf(c.SlotB)
+            << ",\"part_b\":" << PartNumber(c.IndexB) << ",\"gap_mm\":" << Number(c.GapMm, 1)
+            << ",\"needed_mm\":" << Number(c.NeededMm, 1) << "}";
+    }
+    out << "],\"supports\":[";
+    for (size_t i = 0; i < heights.Supports.size(); ++i)
+        out << (i ? "," : "") << "{\"height_cm\":" << Number(heights.Supports[i].HeightMm / 10, 2)
+            << ",\"count\":" << heights.Supports[i].Count << "}";
 }
 
 std::string Json(const CheckResult& result) {
@@ -103,6 +143,7 @@ std::string Json(const CheckResult& result) {
             out << ",\"crossing_piece\":" << Quoted(o.CrossingPiece);
         out << "}";
     }
+    HeightJson(result, out);
     out << "],\"shopping\":[";
     for (size_t i = 0; i < result.Shopping.size(); ++i)
         out << (i ? "," : "") << "{\"code\":" << Quoted(result.Shopping[i].Code)

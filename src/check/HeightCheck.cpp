@@ -1,0 +1,127 @@
+#include "HeightCheck.h"
+
+#include "base/UiText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+// Figures closer than this are the same: float sums of a level's parts.
+constexpr float SLACK_PERCENT = 0.01f;
+constexpr float SLACK_MM = 0.01f;
+// Supports are grouped by their height to the micrometre.
+constexpr float MICROMETRES_PER_MM = 1000.0f;
+constexpr float MM_PER_CM = 10.0f;
+
+using SupportsByHeight = std::map<long long, int>;
+
+void AddSupport(SupportsByHeight& supports, float heightMm) {
+    if (heightMm > SLACK_MM)
+        ++supports[std::llround(heightMm * MICROMETRES_PER_MM)];
+}
+
+} // namespace
+
+bool HeightFindings::TooSteep() const {
+    return std::any_of(Gradients.begin(), Gradients.end(),
+                       [](const GradientFinding& g) { return g.BeyondMaximum; });
+}
+
+void CheckGradients(const TrackProfile& profile, int slot, const SystemHeights& heights,
+                    std::vector<GradientFinding>& found) {
+    for (size_t i = 0; i < profile.Parts.size(); ++i) {
+        const float percent = std::fabs(profile.Parts[i].GradientPercent());
+        if (percent > heights.ComfortablePercent + SLACK_PERCENT)
+            found.push_back({slot, static_cast<int>(i), percent,
+                             percent > heights.MaximumPercent + SLACK_PERCENT});
+    }
+}
+
+namespace {
+
+void CountInto(const TrackProfile& profile, bool closed, const SystemHeights& heights,
+               SupportsByHeight& supports) {
+    if (profile.Parts.empty())
+        return;
+    if (!closed)
+        AddSupport(supports, profile.Parts.front().StartMm);
+    for (const PartSlope& part : profile.Parts) {
+        const float lengthCm = (part.Lane1Cm + part.Lane2Cm) / 2;
+        if (lengthCm > heights.SupportSpanCm + SLACK_MM)
+            AddSupport(supports, (part.StartMm + part.EndMm) / 2);
+        AddSupport(supports, part.EndMm); // the joint after it
+    }
+}
+
+std::vector<SupportCount> Listed(const SupportsByHeight& supports) {
+    std::vector<SupportCount> list;
+    for (const auto& [micrometres, count] : supports)
+        list.push_back({static_cast<float>(micrometres) / MICROMETRES_PER_MM, count});
+    return list;
+}
+
+// The lower road's surface and the underside of the upper one where they
+// cross: the lower's highest point under the upper's lowest, as a ramp
+// runs through the crossing.
+ClearanceFinding Gap(const StackedPair& pair, const std::vector<TrackProfile>& profiles,
+                     const SystemHeights& heights) {
+    const PartSlope& a = profiles[static_cast<size_t>(pair.A.Slot)].Parts[pair.A.Index];
+    const PartSlope& b = profiles[static_cast<size_t>(pair.B.Slot)].Parts[pair.B.Index];
+    const bool aLower = a.LowestMm() + a.HighestMm() <= b.LowestMm() + b.HighestMm();
+    const PartRef& lowerRef = aLower ? pair.A : pair.B;
+    const PartRef& upperRef = aLower ? pair.B : pair.A;
+    const PartSlope& lower = aLower ? a : b;
+    const PartSlope& upper = aLower ? b : a;
+    const float gap = upper.LowestMm() - heights.DeckMm - lower.HighestMm();
+    return {lowerRef.Slot, lowerRef.Index, upperRef.Slot, upperRef.Index, gap, heights.ClearanceMm};
+}
+
+} // namespace
+
+HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
+                            const std::vector<StackedPair>& stacked, const SystemHeights& heights) {
+    HeightFindings findings;
+    std::vector<TrackProfile> profiles(MAX_TRACKS);
+    SupportsByHeight supports;
+    for (int slot = 0; slot < MAX_TRACKS; ++slot) {
+        const T_TRACK& track = design.Tracks[static_cast<size_t>(slot)];
+        if (!track.InUse || track.HoldsOnlyEmptyPart())
+            continue;
+        const bool loop = static_cast<size_t>(slot) < closed.size() && closed[slot];
+        TrackProfile& profile = profiles[static_cast<size_t>(slot)];
+        profile = ProfileOf(track, loop, heights.LevelMm);
+        CheckGradients(profile, slot, heights, findings.Gradients);
+        CountInto(profile, loop, heights, supports);
+    }
+    findings.Supports = Listed(supports);
+    for (const StackedPair& pair : stacked) {
+        if (profiles[static_cast<size_t>(pair.A.Slot)].Parts.empty() ||
+            profiles[static_cast<size_t>(pair.B.Slot)].Parts.empty())
+            continue;
+        const ClearanceFinding gap = Gap(pair, profiles, heights);
+        if (gap.GapMm < gap.NeededMm - SLACK_MM)
+            findings.Clearances.push_back(gap);
+    }
+    std::sort(findings.Clearances.begin(), findings.Clearances.end(),
+              [](const ClearanceFinding& x, const ClearanceFinding& y) {
+                  return std::tie(x.SlotA, x.IndexA, x.SlotB, x.IndexB) <
+                         std::tie(y.SlotA, y.IndexA, y.SlotB, y.IndexB);
+              });
+    return findings;
+}
+
+std::string SupportsText(const std::vector<SupportCount>& supports) {
+    std::string text;
+    for (const SupportCount& s : supports) {
+        // To the millimetre as a racer sets a support: 12.5 mm is 1.3 cm.
+        const std::string one = Texts::Fill(
+            Texts::Mark("%1 at %2 cm"),
+            {std::to_string(s.Count), Texts::Number(std::round(s.HeightMm) / MM_PER_CM, 1)});
+        // Joined as a filled text too, so that the window translates each.
+        text = text.empty() ? one : Texts::Fill(Texts::Mark("%1, %2"), {text, one});
+    }
+    return text;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "LayoutCheck.h"
+#include "defs/SystemHeights.h"
+#include "geometry/HeightProfile.h"
+
+#include <string>
+#include <vector>
+
+// Supports stand one under every raised joint (an open end too) and one more
+// in the middle of a raised part longer than the span.
+// closed tells, per slot, whether the track closes on itself.
+HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
+                            const std::vector<StackedPair>& stacked, const SystemHeights& heights);
+
+// The climbs of one track steeper than comfortable.
+void CheckGradients(const TrackProfile& profile, int slot, const SystemHeights& heights,
+                    std::vector<GradientFinding>& found);
+
+// "6 at 2.5 cm, 4 at 5.0 cm"; empty for none.
+std::string SupportsText(const std::vector<SupportCount>& supports);

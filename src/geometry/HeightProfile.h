@@ -1,0 +1,43 @@
+#pragma once
+#include "design/Design.h"
+
+#include <vector>
+
+// The road's height along a track. A part lies at its level; where two
+// joined parts differ, the joint between them lies at the mean of the two
+// levels and each part runs straight from joint to joint. A racer makes a
+// gentle ramp by raising the approach pieces one level at a time, as with
+// graded supports; a level-1 part between level-0 ones is a hump.
+struct PartSlope {
+    float StartMm = 0.0f; // road surface at the part's start and end
+    float EndMm = 0.0f;
+    float Lane1Cm = 0.0f; // what each lane drives on the part
+    float Lane2Cm = 0.0f;
+    // Steepest on the shorter lane: the inner lane of a curve.
+    float GradientPercent() const;
+    float LowestMm() const { return StartMm < EndMm ? StartMm : EndMm; }
+    float HighestMm() const { return StartMm > EndMm ? StartMm : EndMm; }
+};
+
+struct ProfilePoint {
+    float HeightMm = 0.0f;
+    float GradientPercent = 0.0f; // positive climbing in driving direction
+    int Part = 0;                 // index of the part at that distance
+};
+
+struct TrackProfile {
+    std::vector<PartSlope> Parts;
+    // Lane 1 or 2.
+    float LaneLengthCm(int lane) const;
+    // The road under a lane's car a distance along its lane from the start of
+    // part 0; distances outside the lane are held to its ends.
+    ProfilePoint At(int lane, float distanceCm) const;
+
+  private:
+    friend TrackProfile ProfileOf(const T_TRACK&, bool, float);
+    std::vector<float> Start1, Start2; // lane distance at each part's start
+};
+
+// A closed track's last joint lies between its last part and part 0; an open
+// track's ends lie at their parts' own levels.
+TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm);
