@@ -101,6 +101,20 @@ TEST(DefinitionsUpgrade, TakingTheShippedVersionSettlesAConflict) {
                     next->FindBrand("W124WIDE")->PartSelectorZoom);
 }
 
+// A system the user has and the release has not (or the other way round)
+// is nothing to take: both stay as they are.
+TEST(DefinitionsUpgrade, TakingASystemOfOneSideOnlyChangesNothing) {
+    auto user = UsersCopy();
+    auto next = NextRelease();
+    const int count = user->Count;
+    for (const char* name : {"MYTRACK", "NEWSYS", "NOSUCH"})
+        TakeShippedBrand(*user, *next, name);
+    EXPECT_EQ(user->Count, count);
+    EXPECT_EQ(user->FindBrand("NEWSYS"), nullptr);
+    ASSERT_NE(user->FindBrand("MYTRACK"), nullptr);
+    EXPECT_EQ(user->FindBrand("MYTRACK")->Parts[0].Code, "M1");
+}
+
 // With the record the upgrade wrote, the next start changes and asks nothing,
 // whichever way the user decided; a later release asks again.
 TEST(DefinitionsUpgrade, AConflictIsAskedOncePerShippedVersion) {
