@@ -163,7 +163,7 @@ struct RaceCanvas : StandaloneCanvases {
 void BM_RaceFrame(benchmark::State& state) {
     RaceCanvas canvas;
     Race race;
-    race.Start(canvas.Design.Design, FindCarPreset("1:32")->Values);
+    race.Start(canvas.Design.Design, FindCarPreset("1:32")->Values, 0);
     std::vector<QColor> colours;
     for (const RaceCar& car : race.Entrants()) {
         QColor lanes[2];

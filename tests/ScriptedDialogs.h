@@ -124,6 +124,17 @@ class ScriptedDialogs : public AppDialogs {
     }
     std::deque<CarPreset> CarAnswers; // cancelled when empty
     std::vector<CarPreset> CarsAsked; // what the dialog showed each time
+    // "Heights...": the figures asked with, answered in turn; cancelled when none is left.
+    std::vector<SystemHeights> HeightsAsked;
+    std::deque<SystemHeights> HeightsAnswers;
+    bool AskHeights(const std::string&, const SystemHeights&, SystemHeights& heights) override {
+        HeightsAsked.push_back(heights);
+        if (HeightsAnswers.empty())
+            return false;
+        heights = HeightsAnswers.front();
+        HeightsAnswers.pop_front();
+        return true;
+    }
     bool AskCar(CarPreset& car) override {
         CarsAsked.push_back(car);
         if (CarAnswers.empty())

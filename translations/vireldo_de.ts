@@ -2141,5 +2141,73 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Heights of %1</source>
+        <translation>Höhen von %1</translation>
+    </message>
+    <message>
+        <source>One height &amp;level:</source>
+        <translation>Eine Höhen&amp;stufe:</translation>
+    </message>
+    <message>
+        <source>&amp;Deck thickness:</source>
+        <translation>&amp;Brückendicke:</translation>
+    </message>
+    <message>
+        <source>&amp;Room the cars need under a deck:</source>
+        <translation>&amp;Durchfahrtshöhe der Autos unter einer Brücke:</translation>
+    </message>
+    <message>
+        <source>&amp;Comfortable gradient:</source>
+        <translation>&amp;Angenehme Steigung:</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum gradient:</source>
+        <translation>&amp;Höchste Steigung:</translation>
+    </message>
+    <message>
+        <source>&amp;Support span:</source>
+        <translation>Abstand der &amp;Stützen:</translation>
+    </message>
+    <message>
+        <source>A part longer than the support span stands on one more support in its middle.</source>
+        <translation>Ein Teil, das länger als der Abstand der Stützen ist, steht in seiner Mitte auf einer weiteren Stütze.</translation>
+    </message>
+    <message>
+        <source>&amp;Heights...</source>
+        <translation>&amp;Höhen...</translation>
+    </message>
+    <message>
+        <source>Side &amp;View</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Side View</source>
+        <translation>Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Strecke %1</translation>
+    </message>
+    <message>
+        <source>No track</source>
+        <translation>Keine Strecke</translation>
+    </message>
+    <message>
+        <source>Track %1, %2 m</source>
+        <translation>Strecke %1, %2 m</translation>
+    </message>
+    <message>
+        <source>up to %1 %</source>
+        <translation>bis %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %</source>
+        <translation>über %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %, too steep</source>
+        <translation>über %1 %, zu steil</translation>
+    </message>
 </context>
 </TS>

@@ -2141,5 +2141,73 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Heights of %1</source>
+        <translation>Alturas de %1</translation>
+    </message>
+    <message>
+        <source>One height &amp;level:</source>
+        <translation>Un &amp;nivel de altura:</translation>
+    </message>
+    <message>
+        <source>&amp;Deck thickness:</source>
+        <translation>Grosor del &amp;tablero:</translation>
+    </message>
+    <message>
+        <source>&amp;Room the cars need under a deck:</source>
+        <translation>&amp;Altura libre que necesitan los coches bajo un tablero:</translation>
+    </message>
+    <message>
+        <source>&amp;Comfortable gradient:</source>
+        <translation>Pendiente &amp;cómoda:</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum gradient:</source>
+        <translation>Pendiente &amp;máxima:</translation>
+    </message>
+    <message>
+        <source>&amp;Support span:</source>
+        <translation>&amp;Distancia entre soportes:</translation>
+    </message>
+    <message>
+        <source>A part longer than the support span stands on one more support in its middle.</source>
+        <translation>Una pieza más larga que la distancia entre soportes se apoya en un soporte más en su centro.</translation>
+    </message>
+    <message>
+        <source>&amp;Heights...</source>
+        <translation>&amp;Alturas...</translation>
+    </message>
+    <message>
+        <source>Side &amp;View</source>
+        <translation>&amp;Vista lateral</translation>
+    </message>
+    <message>
+        <source>Side View</source>
+        <translation>Vista lateral</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Pista %1</translation>
+    </message>
+    <message>
+        <source>No track</source>
+        <translation>Ninguna pista</translation>
+    </message>
+    <message>
+        <source>Track %1, %2 m</source>
+        <translation>Pista %1, %2 m</translation>
+    </message>
+    <message>
+        <source>up to %1 %</source>
+        <translation>hasta el %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %</source>
+        <translation>más del %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %, too steep</source>
+        <translation>más del %1 %, demasiado empinada</translation>
+    </message>
 </context>
 </TS>

@@ -2141,5 +2141,73 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Heights of %1</source>
+        <translation>Hauteurs de %1</translation>
+    </message>
+    <message>
+        <source>One height &amp;level:</source>
+        <translation>Un &amp;niveau de hauteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Deck thickness:</source>
+        <translation>Épaisseur du &amp;tablier :</translation>
+    </message>
+    <message>
+        <source>&amp;Room the cars need under a deck:</source>
+        <translation>&amp;Hauteur libre nécessaire aux voitures sous un tablier :</translation>
+    </message>
+    <message>
+        <source>&amp;Comfortable gradient:</source>
+        <translation>Pente &amp;confortable :</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum gradient:</source>
+        <translation>Pente &amp;maximale :</translation>
+    </message>
+    <message>
+        <source>&amp;Support span:</source>
+        <translation>&amp;Portée entre supports :</translation>
+    </message>
+    <message>
+        <source>A part longer than the support span stands on one more support in its middle.</source>
+        <translation>Un élément plus long que la portée repose sur un support de plus en son milieu.</translation>
+    </message>
+    <message>
+        <source>&amp;Heights...</source>
+        <translation>&amp;Hauteurs...</translation>
+    </message>
+    <message>
+        <source>Side &amp;View</source>
+        <translation>&amp;Vue de côté</translation>
+    </message>
+    <message>
+        <source>Side View</source>
+        <translation>Vue de côté</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Piste %1</translation>
+    </message>
+    <message>
+        <source>No track</source>
+        <translation>Aucune piste</translation>
+    </message>
+    <message>
+        <source>Track %1, %2 m</source>
+        <translation>Piste %1, %2 m</translation>
+    </message>
+    <message>
+        <source>up to %1 %</source>
+        <translation>jusqu'à %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %</source>
+        <translation>plus de %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %, too steep</source>
+        <translation>plus de %1 %, trop raide</translation>
+    </message>
 </context>
 </TS>

@@ -2141,5 +2141,73 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Heights of %1</source>
+        <translation>Altezze di %1</translation>
+    </message>
+    <message>
+        <source>One height &amp;level:</source>
+        <translation>Un &amp;livello di altezza:</translation>
+    </message>
+    <message>
+        <source>&amp;Deck thickness:</source>
+        <translation>Spessore dell&apos;&amp;impalcato:</translation>
+    </message>
+    <message>
+        <source>&amp;Room the cars need under a deck:</source>
+        <translation>&amp;Altezza libera necessaria alle auto sotto un impalcato:</translation>
+    </message>
+    <message>
+        <source>&amp;Comfortable gradient:</source>
+        <translation>Pendenza &amp;comoda:</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum gradient:</source>
+        <translation>Pendenza &amp;massima:</translation>
+    </message>
+    <message>
+        <source>&amp;Support span:</source>
+        <translation>&amp;Distanza tra i supporti:</translation>
+    </message>
+    <message>
+        <source>A part longer than the support span stands on one more support in its middle.</source>
+        <translation>Un pezzo più lungo della distanza tra i supporti poggia su un supporto in più al centro.</translation>
+    </message>
+    <message>
+        <source>&amp;Heights...</source>
+        <translation>&amp;Altezze...</translation>
+    </message>
+    <message>
+        <source>Side &amp;View</source>
+        <translation>&amp;Vista laterale</translation>
+    </message>
+    <message>
+        <source>Side View</source>
+        <translation>Vista laterale</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Pista %1</translation>
+    </message>
+    <message>
+        <source>No track</source>
+        <translation>Nessuna pista</translation>
+    </message>
+    <message>
+        <source>Track %1, %2 m</source>
+        <translation>Pista %1, %2 m</translation>
+    </message>
+    <message>
+        <source>up to %1 %</source>
+        <translation>fino al %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %</source>
+        <translation>oltre il %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %, too steep</source>
+        <translation>oltre il %1 %, troppo ripida</translation>
+    </message>
 </context>
 </TS>

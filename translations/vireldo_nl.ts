@@ -2141,5 +2141,73 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Heights of %1</source>
+        <translation>Hoogten van %1</translation>
+    </message>
+    <message>
+        <source>One height &amp;level:</source>
+        <translation>Eén hoogte&amp;niveau:</translation>
+    </message>
+    <message>
+        <source>&amp;Deck thickness:</source>
+        <translation>&amp;Dikte van het brugdek:</translation>
+    </message>
+    <message>
+        <source>&amp;Room the cars need under a deck:</source>
+        <translation>&amp;Vrije hoogte die de auto&apos;s onder een brugdek nodig hebben:</translation>
+    </message>
+    <message>
+        <source>&amp;Comfortable gradient:</source>
+        <translation>&amp;Prettige helling:</translation>
+    </message>
+    <message>
+        <source>&amp;Maximum gradient:</source>
+        <translation>&amp;Grootste helling:</translation>
+    </message>
+    <message>
+        <source>&amp;Support span:</source>
+        <translation>&amp;Afstand tussen steunen:</translation>
+    </message>
+    <message>
+        <source>A part longer than the support span stands on one more support in its middle.</source>
+        <translation>Een deel dat langer is dan de afstand tussen steunen staat in het midden op nog een steun.</translation>
+    </message>
+    <message>
+        <source>&amp;Heights...</source>
+        <translation>&amp;Hoogten...</translation>
+    </message>
+    <message>
+        <source>Side &amp;View</source>
+        <translation>&amp;Zijaanzicht</translation>
+    </message>
+    <message>
+        <source>Side View</source>
+        <translation>Zijaanzicht</translation>
+    </message>
+    <message>
+        <source>Track %1</source>
+        <translation>Baan %1</translation>
+    </message>
+    <message>
+        <source>No track</source>
+        <translation>Geen baan</translation>
+    </message>
+    <message>
+        <source>Track %1, %2 m</source>
+        <translation>Baan %1, %2 m</translation>
+    </message>
+    <message>
+        <source>up to %1 %</source>
+        <translation>tot %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %</source>
+        <translation>boven %1 %</translation>
+    </message>
+    <message>
+        <source>over %1 %, too steep</source>
+        <translation>boven %1 %, te steil</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,10 @@ class HurriedDialogs : public AppDialogs {
         car = CarPresets().back();
         return true;
     }
+    bool AskHeights(const std::string&, const SystemHeights&, SystemHeights& heights) override {
+        heights.ClearanceMm += 5;
+        return true;
+    }
     bool PageSetup(QPrinter&) override { return false; }
     bool Print(QPrinter&) override { return false; }
 

@@ -5,6 +5,7 @@
 #include "EditModes.h"
 #include "defs/Definitions.h"
 #include "defs/PartFamily.h"
+#include "defs/SystemHeights.h"
 #include "render/Repaint.h"
 #include "render/TemplateStyle.h"
 #include "sim/LapSimulation.h"
@@ -113,6 +114,9 @@ class A_APPL {
     bool InsertMode = true;
     // The car the lap times and the race view drive: a preset or "Custom".
     CarPreset RaceCar = CarPresets().front();
+    // The heights the user set for a system, by its name; the others go by
+    // their defaults.
+    std::map<std::string, SystemHeights> ChosenHeights;
     // The style the true-scale outputs were last asked for.
     TrueScaleStyle OutputStyle = TrueScaleStyle::Template;
     L_DEFINITIONS Library;

@@ -11,6 +11,7 @@ enum class ChangeKind {
     View,      // how lengths show: the units
     Car,       // the car the lap times drive
     QuickKeys, // the parts on the keys 1 to 9
+    Heights,   // what the levels of the design's system mean
 };
 
 struct Change {

@@ -1,4 +1,5 @@
 #pragma once
+#include "defs/SystemHeights.h"
 #include "room/Newroom.h"
 #include "sim/LapSimulation.h"
 
@@ -75,6 +76,10 @@ class AppDialogs {
     // "Car...": a preset by name or "Custom" with the four values; false
     // when cancelled.
     virtual bool AskCar(CarPreset& car) = 0;
+    // "Heights...": the figures of the named system, its defaults offered
+    // beside them; false when cancelled.
+    virtual bool AskHeights(const std::string& brand, const SystemHeights& defaults,
+                            SystemHeights& heights) = 0;
     // The colour of new shapes; false when cancelled. Colours are 0xRRGGBB.
     virtual bool ChooseColour(uint32_t& colour) = 0;
     // The printer set-up and print dialogs; false when cancelled.

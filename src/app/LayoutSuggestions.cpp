@@ -62,7 +62,8 @@ std::string ProposalCaption(A_APPL& appl, const SuggestedLayout& layout, char de
     L_PARTDEF emptyDef;
     auto design = std::make_unique<T_DESIGN>(&emptyDef);
     LayLayout(*design, *brand, layout);
-    const std::vector<TrackLaps> laps = SimulateDesign(*design, appl.RaceCar.Values);
+    const std::vector<TrackLaps> laps = SimulateDesign(
+        *design, appl.RaceCar.Values, HeightsFor(design->Brand, appl.ChosenHeights).LevelMm);
     if (!laps.empty() && laps[0].Closed) {
         const LaneLap& shorter = laps[0].Lanes[layout.Lane1 <= layout.Lane2 ? 0 : 1];
         caption = Texts::Fill(Texts::Mark("%1, %2 s"),

@@ -64,6 +64,10 @@ class SplashFirstDialogs : public AppDialogs {
     }
     bool ChooseColour(uint32_t& colour) override { return Inner->ChooseColour(colour); }
     bool AskCar(CarPreset& car) override { return Inner->AskCar(car); }
+    bool AskHeights(const std::string& brand, const SystemHeights& defaults,
+                    SystemHeights& heights) override {
+        return Inner->AskHeights(brand, defaults, heights);
+    }
     bool AskBrandCode(std::string& code) override { return Inner->AskBrandCode(code); }
     int ChooseFromList(const std::string& title, const std::vector<std::string>& items,
                        const std::function<void(int)>& highlighted, int selected) override {

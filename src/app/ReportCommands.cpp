@@ -1,6 +1,7 @@
 #include "ReportCommands.h"
 
 #include "Appl.h"
+#include "LapCommands.h"
 #include "base/TextWriter.h"
 #include "base/UiText.h"
 #include "design/DesignCopy.h"
@@ -54,8 +55,9 @@ namespace {
 
 // The Info page of a design: its track list with the car's lap times under it.
 TrackListPage InfoPage(T_DESIGN& design, const BoundingBox& box, float zoom,
-                       const TrackListUnits& units, const CarPreset& car) {
-    const std::string laps = LapTimesHtml(SimulateDesign(design, car.Values), car.Name, units);
+                       const TrackListUnits& units, const CarPreset& car, float levelMm) {
+    const std::string laps =
+        LapTimesHtml(SimulateDesign(design, car.Values, levelMm), car.Name, units);
     return BuildTrackListPage(design, box, zoom, units, laps);
 }
 
@@ -63,7 +65,8 @@ TrackListPage InfoPage(T_DESIGN& design, const BoundingBox& box, float zoom,
 
 TrackListPage InfoPageOfDesign(A_APPL& appl) {
     C_VIRELDO& design = appl.Design;
-    return InfoPage(design.Design, design.View.Box, design.Zoom, UnitsOf(appl), appl.RaceCar);
+    return InfoPage(design.Design, design.View.Box, design.Zoom, UnitsOf(appl), appl.RaceCar,
+                    DesignHeights(appl).LevelMm);
 }
 
 std::string ReportFolder(const A_APPL& appl, std::string& why) {
@@ -105,9 +108,11 @@ void WriteInfoFileAway(A_APPL& appl) {
     const float zoom = appl.Design.Zoom;
     const TrackListUnits units = UnitsOf(appl);
     const CarPreset car = appl.RaceCar;
+    const float levelMm = DesignHeights(appl).LevelMm;
     appl.InfoWriter->clear(); // a file asked for earlier and not yet begun is stale
     appl.InfoWriter->start([=, file = folder + INFO_FILE] {
-        WriteFileAtomically(file, TrackListHtml(InfoPage(*copy->Design, box, zoom, units, car)));
+        WriteFileAtomically(file,
+                            TrackListHtml(InfoPage(*copy->Design, box, zoom, units, car, levelMm)));
     });
 }
 

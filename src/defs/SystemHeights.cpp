@@ -43,3 +43,19 @@ SystemHeights DefaultHeightsFor(const L_BRAND& brand) {
         return HeightsOf("C143COMPACT");
     return HeightsOf("HO64STD");
 }
+
+bool SoundHeights(const SystemHeights& h) {
+    constexpr float MOST_MM = 1000.0f, MOST_PERCENT = 100.0f;
+    const auto within = [](float v, float least, float most) { return v >= least && v <= most; };
+    return within(h.LevelMm, 0.1f, MOST_MM) && within(h.DeckMm, 0, MOST_MM) &&
+           within(h.ClearanceMm, 0, MOST_MM) && within(h.ComfortablePercent, 0.1f, MOST_PERCENT) &&
+           within(h.MaximumPercent, h.ComfortablePercent, MOST_PERCENT) &&
+           within(h.SupportSpanCm, 1, MOST_MM);
+}
+
+SystemHeights HeightsFor(const L_BRAND* brand, const std::map<std::string, SystemHeights>& chosen) {
+    if (!brand)
+        return {};
+    const auto own = chosen.find(brand->Name);
+    return own != chosen.end() ? own->second : DefaultHeightsFor(*brand);
+}

@@ -2,6 +2,7 @@
 
 #include "CanvasDraw.h"
 #include "app/History.h"
+#include "app/LapCommands.h"
 #include "base/UiText.h"
 #include "check/HeightCheck.h"
 
@@ -96,8 +97,10 @@ void AddHeightLines(const CheckResult& result, std::vector<FindingLine>& lines,
 
 std::vector<FindingLine> LayoutFindings(A_APPL& appl, std::vector<CheckMark>& marks) {
     T_DESIGN& design = appl.Design.Design;
-    const CheckResult result = CheckDesign(design);
-    const std::vector<TrackLaps> laps = SimulateDesign(design, appl.RaceCar.Values);
+    const SystemHeights heights = DesignHeights(appl);
+    const CheckResult result = CheckDesign(design, {}, heights);
+    const std::vector<TrackLaps> laps =
+        SimulateDesign(design, appl.RaceCar.Values, heights.LevelMm);
     std::vector<FindingLine> lines;
     marks.clear();
     for (const TrackFinding& t : result.Tracks) {

@@ -2,6 +2,8 @@
 
 #include "check/LayoutCheck.h"
 #include "defs/PartFamily.h"
+#include "defs/SystemHeights.h"
+#include "geometry/HeightProfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +12,10 @@ namespace {
 
 constexpr double M_PER_CM = 0.01;
 constexpr double RADIANS_PER_QUARTER = M_PI / 720.0;
-constexpr double LEAST = 1e-3; // the least value a car's figure is taken as
-constexpr int MAX_PASSES = 64; // the speeds settle within a few passes around the loop
+constexpr double LEAST = 1e-3;   // the least value a car's figure is taken as
+constexpr int MAX_PASSES = 64;   // the speeds settle within a few passes around the loop
+constexpr double GRAVITY = 9.81; // m/s^2
+constexpr double MM_PER_M = 1000.0;
 
 Car Sound(const Car& car) {
     const auto positive = [](double v) { return std::isfinite(v) && v > LEAST ? v : LEAST; };
@@ -26,6 +30,18 @@ double LimitOf(const LaneSegment& segment, const Car& car) {
     return std::clamp(std::sqrt(car.Lateral * segment.Radius), LEAST, car.TopSpeed);
 }
 
+// The along-road part of gravity on a segment's slope, g sin(angle): it
+// takes from the car's acceleration and adds to its braking uphill.
+double AlongGravity(const LaneSegment& segment) {
+    return std::isfinite(segment.Slope) ? GRAVITY * std::sin(std::atan(segment.Slope)) : 0.0;
+}
+double AccelerationOn(const LaneSegment& segment, const Car& car) {
+    return std::max(car.Acceleration - AlongGravity(segment), LEAST);
+}
+double BrakingOn(const LaneSegment& segment, const Car& car) {
+    return std::max(car.Braking + AlongGravity(segment), LEAST);
+}
+
 // A segment driven from v0 to v1 under limit c: accelerate, hold, brake.
 struct Drive {
     double Peak = 0.0;       // the highest speed reached
@@ -37,8 +53,9 @@ struct Drive {
     double Time() const { return Accelerating + Holding + Braking; }
 };
 
-Drive DriveSegment(double length, double v0, double v1, double c, const Car& car) {
-    const double a = car.Acceleration, b = car.Braking;
+Drive DriveSegment(const LaneSegment& segment, double v0, double v1, double c, const Car& car) {
+    const double a = AccelerationOn(segment, car), b = BrakingOn(segment, car);
+    const double length = segment.Length;
     Drive d;
     const double peak2 = (2 * a * b * length + b * v0 * v0 + a * v1 * v1) / (a + b);
     d.Peak = std::min(c, std::sqrt(std::max(peak2, std::max(v0 * v0, v1 * v1))));
@@ -65,7 +82,8 @@ std::vector<double> JointSpeeds(const std::vector<LaneSegment>& lane,
         for (size_t k = 0; k < 2 * n; ++k) {
             const size_t j = k % n, next = (j + 1) % n;
             const double reach =
-                std::min(limits[j], std::sqrt(v[j] * v[j] + 2 * car.Acceleration * lane[j].Length));
+                std::min(limits[j], std::sqrt(v[j] * v[j] +
+                                              2 * AccelerationOn(lane[j], car) * lane[j].Length));
             if (reach < v[next] - 1e-12) {
                 v[next] = reach;
                 changed = true;
@@ -73,7 +91,8 @@ std::vector<double> JointSpeeds(const std::vector<LaneSegment>& lane,
         }
         for (size_t k = 2 * n; k-- > 0;) {
             const size_t j = k % n, next = (j + 1) % n;
-            const double stop = std::sqrt(v[next] * v[next] + 2 * car.Braking * lane[j].Length);
+            const double stop =
+                std::sqrt(v[next] * v[next] + 2 * BrakingOn(lane[j], car) * lane[j].Length);
             if (stop < v[j] - 1e-12) {
                 v[j] = stop;
                 changed = true;
@@ -112,8 +131,9 @@ int LapStart(const T_TRACK& track) {
     return 0;
 }
 
-std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane) {
+std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane, float levelMm) {
     std::vector<LaneSegment> path;
+    const TrackProfile profile = ProfileOf(track, true, levelMm);
     // Which lane a car drives is counted from the track's first part.
     bool swapped = false;
     for (int i = 0; i < track.PartCount; ++i) {
@@ -126,6 +146,9 @@ std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane) {
         if (part.Def->Type == PT_Curve && std::isfinite(angle) && angle > 0)
             segment.Radius = segment.Length / angle;
         segment.Part = i;
+        const PartSlope& slope = profile.Parts[static_cast<size_t>(i)];
+        if (segment.Length > 0)
+            segment.Slope = (slope.EndMm - slope.StartMm) / MM_PER_M / segment.Length;
         path.push_back(segment);
     }
     std::rotate(path.begin(), path.begin() + std::min<size_t>(LapStart(track), path.size()),
@@ -146,7 +169,7 @@ LaneLap SimulateLane(const std::vector<LaneSegment>& lane, const Car& given) {
     const size_t n = lane.size();
     for (size_t j = 0; j < n; ++j) {
         const double v0 = lap.EntrySpeeds[j], v1 = lap.EntrySpeeds[(j + 1) % n];
-        const Drive d = DriveSegment(lane[j].Length, v0, v1, limits[j], car);
+        const Drive d = DriveSegment(lane[j], v0, v1, limits[j], car);
         const int piece = lane[j].Part;
         const double start = lap.LapTime;
         lap.Trace.push_back({distance, v0, piece, start});
@@ -190,6 +213,11 @@ double TrackLaps::DifferencePercent() const {
 }
 
 std::vector<TrackLaps> SimulateDesign(T_DESIGN& design, const Car& car) {
+    return SimulateDesign(design, car,
+                          design.Brand ? DefaultHeightsFor(*design.Brand).LevelMm : 0.0f);
+}
+
+std::vector<TrackLaps> SimulateDesign(T_DESIGN& design, const Car& car, float levelMm) {
     std::vector<TrackLaps> laps;
     int number = 0;
     for (int slot = 0; slot < MAX_TRACKS; ++slot) {
@@ -205,7 +233,7 @@ std::vector<TrackLaps> SimulateDesign(T_DESIGN& design, const Car& car) {
         track.Closed = TrackCloses(t);
         if (track.Closed)
             for (int lane = 0; lane < 2; ++lane)
-                track.Lanes[lane] = SimulateLane(LanePath(t, lane), car);
+                track.Lanes[lane] = SimulateLane(LanePath(t, lane, levelMm), car);
         laps.push_back(std::move(track));
     }
     return laps;

@@ -30,20 +30,24 @@ constexpr double CAR_MOST = 100.0;
 // The preset of that name, or null.
 const CarPreset* FindCarPreset(const std::string& name);
 
-// One piece of a lane: its length (m), its radius (m, 0 on a straight) and
-// the index of its part in the track.
+// One piece of a lane: its length (m), its radius (m, 0 on a straight), the
+// index of its part in the track and its slope (rise over length, positive
+// climbing): gravity along the road takes from the car's acceleration and
+// adds to its braking uphill, the other way downhill.
 struct LaneSegment {
     double Length = 0.0;
     double Radius = 0.0;
     int Part = 0;
+    double Slope = 0.0;
 };
 // Where a lap starts and is counted: the track's first start/finish piece,
 // else its first part.
 int LapStart(const T_TRACK& track);
 // The lanes of a track piece by piece (lane 0 or 1) from the lap's start,
 // lengths as the track list accounts them: a curve's lane is an arc of its
-// travel length.
-std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane);
+// travel length. A closed track's slopes follow its height profile at
+// levelMm a level (0: flat).
+std::vector<LaneSegment> LanePath(const T_TRACK& track, int lane, float levelMm = 0.0f);
 
 // A point of the speed trace: distance along the lap (m), speed (m/s), the
 // part's index in its track, and the time since the lap began (s). Between two points the car
@@ -80,5 +84,8 @@ struct TrackLaps {
     double DifferencePercent() const;
 };
 
-// Every track that holds parts; only closed ones have laps.
+// Every track that holds parts; only closed ones have laps, on the heights of
+// the design's system.
 std::vector<TrackLaps> SimulateDesign(T_DESIGN& design, const Car& car);
+// The same at levelMm a height level.
+std::vector<TrackLaps> SimulateDesign(T_DESIGN& design, const Car& car, float levelMm);

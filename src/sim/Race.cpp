@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-bool Race::Start(T_DESIGN& design, const Car& car) {
+bool Race::Start(T_DESIGN& design, const Car& car, float levelMm) {
     Stop();
-    for (const TrackLaps& track : SimulateDesign(design, car)) {
+    for (const TrackLaps& track : SimulateDesign(design, car, levelMm)) {
         if (!track.Closed)
             continue;
         for (int lane = 0; lane < 2; ++lane)

@@ -28,7 +28,7 @@ constexpr double RACE_FASTEST = 4.0;
 class Race {
   public:
     // False when no track closes: then nothing races.
-    bool Start(T_DESIGN& design, const Car& car);
+    bool Start(T_DESIGN& design, const Car& car, float levelMm);
     void Stop();
     bool Running() const { return !Cars.empty(); }
     // Moves the clock on by that much of the user's time, times the speed factor.

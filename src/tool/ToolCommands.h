@@ -27,6 +27,7 @@ int ExportCommand(const ToolArgs& args);
 int ReportCommand(const ToolArgs& args);
 int CheckCommand(const ToolArgs& args);
 int SimulateCommand(const ToolArgs& args);
+int ProfileCommand(const ToolArgs& args);
 int CloseCommand(const ToolArgs& args);
 int CatalogueCommand(const ToolArgs& args);
 int SuggestCommand(const ToolArgs& args);

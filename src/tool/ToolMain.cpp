@@ -102,10 +102,25 @@ const Subcommand SUBCOMMANDS[] = {
      "    negative), across_mm (to the left: positive), heading_deg, lane1_cm, lane2_cm,\n"
      "    lane_difference_cm, lane_difference_percent}, joins[] {track_a, end_a,\n"
      "    track_b, end_b, gap_mm},\n"
-     "    overlaps[] {track_a, part_a, track_b, part_b, area_cm2}, shopping[] {code,\n"
-     "    missing}, clean. Tracks and parts are numbered from 1, as the track list\n"
-     "    numbers them. Exit code 0: nothing found, 1: findings, 2: unreadable.",
+     "    overlaps[] {track_a, part_a, track_b, part_b, area_cm2}, gradients[]\n"
+     "    {track, part, percent, beyond_maximum} (climbs steeper than comfortable),\n"
+     "    clearances[] {track_a, part_a (the lower road), track_b, part_b, gap_mm,\n"
+     "    needed_mm} (bridges too low), supports[] {height_cm, count}, shopping[]\n"
+     "    {code, missing}, clean. Heights follow the system's level height, deck,\n"
+     "    clearance and gradients. Tracks and parts are numbered from 1, as the\n"
+     "    track list numbers them. Exit code 0: nothing found, 1: findings,\n"
+     "    2: unreadable.",
      {"json"}},
+    {"profile",
+     ProfileCommand,
+     {"dir", "track", "o"},
+     1,
+     "profile FILE.tr3 --track N -o OUT.svg|OUT.png|OUT.csv [--dir DIR]\n"
+     "    Writes the side view of track N (1 unless given): the road's height\n"
+     "    against the distance along each lane, coloured by gradient, bridges too\n"
+     "    low marked. The CSV holds lane,distance_cm,height_mm,gradient_percent,part\n"
+     "    at each part's start and end.",
+     {}},
     {"simulate",
      SimulateCommand,
      {"dir", "car", "vmax", "accel", "brake", "lateral", "trace"},

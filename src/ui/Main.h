@@ -25,6 +25,7 @@ class THelpWindow;
 class QDoubleSpinBox;
 class TLayoutCheckDock;
 class TRaceView;
+class TSideViewDock;
 class TSpeedTraceDock;
 class TStockEditorForm;
 class TSuggestForm;
@@ -102,6 +103,7 @@ class TMainForm : public QMainWindow, public AppWindow {
                      const std::function<bool(JobProgress&)>& job) override;
     TLayoutCheckDock* LayoutCheck = nullptr;
     TSpeedTraceDock* SpeedTrace = nullptr;
+    TSideViewDock* SideView = nullptr;
     TRaceView* Racing = nullptr;
     QAction* RaceAction = nullptr;
     QDoubleSpinBox* RaceSpeed = nullptr;

@@ -10,6 +10,7 @@
 #include "app/DesignCommands.h"
 #include "app/ExportCommands.h"
 #include "app/History.h"
+#include "app/LapCommands.h"
 #include "app/ReportCommands.h"
 #include "app/RoomCommands.h"
 #include "app/ViewCommands.h"
@@ -369,6 +370,10 @@ void TMainForm::BuildOptionsMenu(QMenu* options) {
               ViewOption::DesignGrid);
     AddOption(options, "RoomGridMenu", Texts::Mark("R&oom Grid"), "Ctrl+Alt+O",
               ViewOption::RoomGrid);
+    options->addSeparator();
+    QAction* heights = NewAction("HeightsMenu", Texts::tr("&Heights..."), nullptr);
+    connect(heights, &QAction::triggered, this, [this] { HeightsCommand(ApplRef); });
+    options->addAction(heights);
     options->addSeparator();
     BuildLanguageMenu(options->addMenu(Texts::tr("&Language")));
 }

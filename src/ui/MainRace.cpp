@@ -3,6 +3,7 @@
 #include "Icons.h"
 #include "LayoutCheckDock.h"
 #include "RaceView.h"
+#include "SideViewDock.h"
 #include "SpeedTraceDock.h"
 #include "app/Appl.h"
 #include "app/LapCommands.h"
@@ -27,6 +28,14 @@ void TMainForm::BuildLapActions(QMenu* view) {
     trace->setObjectName("SpeedTraceMenu");
     trace->setText(Texts::tr("Speed &Trace"));
     view->addAction(trace);
+
+    SideView = new TSideViewDock(ApplRef, this);
+    addDockWidget(Qt::BottomDockWidgetArea, SideView); // wide: distance runs sideways
+    SideView->hide();
+    QAction* side = SideView->toggleViewAction();
+    side->setObjectName("SideViewMenu");
+    side->setText(Texts::tr("Side &View"));
+    view->addAction(side);
 
     Racing = new TRaceView(ApplRef, *TrackCanvas, this);
     RaceAction = NewAction("RaceMenu", Texts::tr("&Race"), "race");
@@ -66,6 +75,8 @@ void TMainForm::RefreshLapViews() {
         LayoutCheck->Refresh();
     if (SpeedTrace && SpeedTrace->isVisible())
         SpeedTrace->Refresh();
+    if (SideView && SideView->isVisible())
+        SideView->Refresh();
     if (Racing && Racing->Running() && !Racing->Restart())
         RaceAction->setChecked(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Asktext.h"
 #include "CarDialog.h"
+#include "HeightsDialog.h"
 #include "Newbrand.h"
 #include "Newwizard.h"
 #include "Roomwizard.h"
@@ -85,6 +86,16 @@ bool QtDialogs::AskText(std::string& text, std::string& size) {
         return false;
     text = FromQt(form->Text->text());
     size = FromQt(form->Size->text());
+    return true;
+}
+
+bool QtDialogs::AskHeights(const std::string& brand, const SystemHeights& defaults,
+                           SystemHeights& heights) {
+    THeightsForm form(Owner(), QString::fromLatin1(brand.c_str()), defaults);
+    form.SetHeights(heights);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    heights = form.ChosenHeights();
     return true;
 }
 

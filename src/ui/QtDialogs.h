@@ -25,6 +25,8 @@ class QtDialogs : public AppDialogs {
     bool AskBrandCode(std::string& code) override;
     bool ChooseColour(uint32_t& colour) override;
     bool AskCar(CarPreset& car) override;
+    bool AskHeights(const std::string& brand, const SystemHeights& defaults,
+                    SystemHeights& heights) override;
     bool PageSetup(QPrinter& printer) override;
     bool Print(QPrinter& printer) override;
 

@@ -1,6 +1,7 @@
 #include "RaceView.h"
 
 #include "app/Appl.h"
+#include "app/LapCommands.h"
 #include "base/UiText.h"
 #include "edit/CanvasPanel.h"
 
@@ -37,7 +38,7 @@ bool TRaceView::Restart() {
 bool TRaceView::Begin() {
     Halt(); // a restart: the button stays down
     T_DESIGN& design = ApplRef.Design.Design;
-    if (!Model.Start(design, ApplRef.RaceCar.Values))
+    if (!Model.Start(design, ApplRef.RaceCar.Values, DesignHeights(ApplRef).LevelMm))
         return false;
     Colours.clear();
     for (const RaceCar& car : Model.Entrants()) {

@@ -1,6 +1,7 @@
 #include "SpeedTraceDock.h"
 
 #include "app/Appl.h"
+#include "app/LapCommands.h"
 #include "i18n/Translate.h"
 #include "render/RaceDraw.h"
 #include "render/SpeedTrace.h"
@@ -31,7 +32,8 @@ TSpeedTraceDock::TSpeedTraceDock(A_APPL& appl, QWidget* parent)
 void TSpeedTraceDock::Refresh() {
     const int kept = TrackChoice->currentIndex();
     Laps.clear();
-    for (TrackLaps& track : SimulateDesign(ApplRef.Design.Design, ApplRef.RaceCar.Values))
+    for (TrackLaps& track : SimulateDesign(ApplRef.Design.Design, ApplRef.RaceCar.Values,
+                                           DesignHeights(ApplRef).LevelMm))
         if (track.Closed)
             Laps.push_back(std::move(track));
     const QSignalBlocker quiet(TrackChoice);

@@ -116,6 +116,15 @@ TEST_F(Heights, RampsClimbFromJointToJoint) {
     }
 }
 
+// A part that drives one lane only (the other of no length) climbs on that
+// one; a part of no length at all has no gradient.
+TEST(PartSlope, TheGradientIsOnTheShorterLaneThatHasALength) {
+    EXPECT_NEAR((PartSlope{0, 25, 0, 35}.GradientPercent()), 25 / 3.5f, 0.001f);
+    EXPECT_NEAR((PartSlope{0, 25, 35, 0}.GradientPercent()), 25 / 3.5f, 0.001f);
+    EXPECT_NEAR((PartSlope{25, 0, 30, 35}.GradientPercent()), -25 / 3.0f, 0.001f);
+    EXPECT_EQ((PartSlope{0, 25, 0, 0}.GradientPercent()), 0.0f);
+}
+
 TEST_F(Heights, ALoopJoinsItsLastPartToItsFirst) {
     const std::string text = "S350^2 S350 S350";
     EXPECT_EQ(Profile(text, false).Parts[0].StartMm, 50.0f);

@@ -167,6 +167,12 @@ TEST(ShippedRecord, ReadsBackWhatItWroteAndTakesNoGarbage) {
     const ShippedRecord read = ReadShippedRecord(dir.Dir());
     EXPECT_EQ(read.Fingerprints.size(), 1u);
     EXPECT_EQ(read.Fingerprints.at("C"), 0xffull);
+
+    // What follows the count is not the record's.
+    WriteFile(dir.Dir() + SHIPPED_RECORD_FILE_NAME,
+              "# VIRELDO Shipped Track Systems\n1\nA\n00000000000000aa\nB\n00000000000000bb\n");
+    EXPECT_EQ(ReadShippedRecord(dir.Dir()).Fingerprints,
+              (std::map<std::string, uint64_t>{{"A", 0xaaull}}));
 }
 
 } // namespace

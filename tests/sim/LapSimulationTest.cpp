@@ -130,6 +130,40 @@ TEST(LapBraking, BrakingForATightCurveStartsInTheWideOneBefore) {
     EXPECT_NEAR(lap.FullThrottleShare, (std::sqrt(2.75) - 0.5) / lap.LapTime, 1e-9);
 }
 
+// A curve held at 2 m/s and a 1 m straight on a slope: along the road gravity
+// takes g sin(angle) from the acceleration and gives it to the braking
+// uphill, the other way downhill; a flat straight is as before.
+TEST(LapOnAHill, TheStraightsSlopeAgainstAHandCalculation) {
+    const Car car{100.0, 9.0, 14.0, 16.0};
+    for (const double slope : {0.0, 0.1, -0.1, 0.06}) {
+        const std::vector<LaneSegment> lane = {{0.5, 0.25, 0, 0.0}, {1.0, 0.0, 1, slope}};
+        const LaneLap lap = SimulateLane(lane, car);
+        const double g = 9.81 * slope / std::sqrt(1 + slope * slope);
+        const double a = 9.0 - g, b = 14.0 + g, vc = 2.0;
+        const double peak = std::sqrt(vc * vc + 2 * a * b * 1.0 / (a + b));
+        EXPECT_NEAR(lap.TopSpeed, peak, 1e-9) << slope;
+        EXPECT_NEAR(lap.LapTime, 0.5 / vc + (peak - vc) / a + (peak - vc) / b, 1e-9) << slope;
+    }
+}
+
+// The slopes of a lane come from the track's heights: the straight raised a
+// level between two curves makes the curve before it climb 12.5 mm and the
+// curve after it fall as much, on each lane's own length.
+TEST_F(Laps, ALanesSlopesFollowTheHeights) {
+    T_TRACK& track = Oval();
+    track.Parts[2].Height = 1;
+    for (int lane = 0; lane < 2; ++lane) {
+        const double curve = lane == 0 ? 0.30 : 0.40;
+        const std::vector<LaneSegment> path = LanePath(track, lane, 25.0f);
+        ASSERT_EQ(path.size(), 6u);
+        const double expected[] = {0, 0.0125 / curve, 0, -0.0125 / curve, 0, 0};
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(path[i].Slope, expected[i], 1e-6) << lane << " " << i;
+        for (const LaneSegment& flat : LanePath(track, lane))
+            EXPECT_EQ(flat.Slope, 0.0);
+    }
+}
+
 TEST_F(Laps, AnOpenTrackHasNoLap) {
     Lay({Lib.S, Lib.S}, 0);
     const TrackLaps laps = Only(CarPresets()[0].Values);

@@ -127,7 +127,7 @@ TEST_F(Racing, DistanceWhileAccelerating) {
 TEST_F(Racing, LapsAreCountedAndTheSpeedFactorHolds) {
     Lay({Lib.C, Lib.C, Lib.S, Lib.C, Lib.C, Lib.S}, PS_RIGHT);
     Race race;
-    ASSERT_TRUE(race.Start(*Design, FindCarPreset("1:32")->Values));
+    ASSERT_TRUE(race.Start(*Design, FindCarPreset("1:32")->Values, 0));
     ASSERT_EQ(race.Entrants().size(), 2u);
     const double lap1 = race.Entrants()[0].Lap.LapTime;
     EXPECT_EQ(race.States()[0].Laps, 0);
@@ -148,7 +148,7 @@ TEST_F(Racing, LapsAreCountedAndTheSpeedFactorHolds) {
 TEST_F(Racing, NothingRacesWithoutAClosedTrack) {
     Lay({Lib.S, Lib.C}, PS_RIGHT);
     Race race;
-    EXPECT_FALSE(race.Start(*Design, Car{}));
+    EXPECT_FALSE(race.Start(*Design, Car{}, 0));
     EXPECT_TRUE(race.States().empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(Racing, CarsStartAtTheStartPiece) {
     Lib.S->Description = "Start-grid straight";
     T_TRACK& track = Lay({Lib.C, Lib.C, Lib.S, Lib.C, Lib.C, Lib.S}, PS_RIGHT);
     Race race;
-    ASSERT_TRUE(race.Start(*Design, FindCarPreset("1:32")->Values));
+    ASSERT_TRUE(race.Start(*Design, FindCarPreset("1:32")->Values, 0));
     const T_PLACED& start = PlaceTrackAlone(track).Entries[2];
     for (const CarState& car : race.States()) {
         EXPECT_EQ(car.Spot.Piece, 2);

@@ -1,0 +1,115 @@
+#include "EditFixture.h"
+#include "app/LapCommands.h"
+#include "ui/HeightsDialog.h"
+#include "ui/LayoutCheckDock.h"
+#include "ui/SideViewDock.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPushButton>
+
+// Heights in the window: the dialog, the check that follows it, the settings.
+class HeightsUiTest : public QObject {
+    Q_OBJECT
+
+    static QString CheckText(EditFixture& f) {
+        QStringList lines;
+        const QListWidget* list = f.Form->LayoutCheck->LayoutCheckList;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines.join('\n');
+    }
+
+  private slots:
+    void theDialogGivesBackItsFiguresAndItsDefaults() {
+        SystemHeights defaults;
+        THeightsForm form(nullptr, "S132SPORT", defaults);
+        QCOMPARE(form.windowTitle(), QString("Heights of S132SPORT"));
+        form.SetHeights({30, 12, 70, 5, 8, 40});
+        const SystemHeights shown = form.ChosenHeights();
+        QCOMPARE(shown.LevelMm, 30.0f);
+        QCOMPARE(shown.DeckMm, 12.0f);
+        QCOMPARE(shown.ClearanceMm, 70.0f);
+        QCOMPARE(shown.ComfortablePercent, 5.0f);
+        QCOMPARE(shown.MaximumPercent, 8.0f);
+        QCOMPARE(shown.SupportSpanCm, 40.0f);
+        // The comfortable climb is held to the maximum.
+        form.Maximum->setValue(4);
+        QCOMPARE(form.Comfortable->value(), 4.0);
+        form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
+        QCOMPARE(form.ChosenHeights().ClearanceMm, defaults.ClearanceMm);
+        QCOMPARE(form.ChosenHeights().ComfortablePercent, defaults.ComfortablePercent);
+    }
+
+    // A road two levels over another: too low for 60 mm, enough for 35 mm;
+    // the figures are kept per system, the defaults are no choice.
+    void theCheckFollowsTheHeightsTheUserSets() {
+        EditFixture f;
+        f.Lay(0, {"S350"});
+        f.Lay(1, {"S350"}).Parts[0].Height = 2;
+        f.Repaint();
+        f.Trigger("LayoutCheckMenu");
+        const QString tooLow =
+            "under track 2 part 1: 40.0 mm below the deck, the cars need 60.0 mm";
+        QVERIFY2(CheckText(f).contains(tooLow), qPrintable(CheckText(f)));
+        QVERIFY(CheckText(f).contains("Supports: 2 at 5.0 cm"));
+
+        SystemHeights lower = DesignHeights(*f.Appl);
+        lower.ClearanceMm = 35;
+        f.Dialogs->HeightsAnswers = {lower};
+        f.Trigger("HeightsMenu");
+        QCOMPARE(f.Dialogs->HeightsAsked.back().ClearanceMm, 60.0f);
+        QVERIFY2(!CheckText(f).contains("below the deck"), qPrintable(CheckText(f)));
+
+        SystemHeights unsound = lower;
+        unsound.ComfortablePercent = 20; // steeper than the maximum
+        f.Dialogs->HeightsAnswers = {unsound};
+        f.Trigger("HeightsMenu");
+        QCOMPARE(DesignHeights(*f.Appl).ComfortablePercent, 6.0f);
+
+        f.Restart();
+        QCOMPARE(DesignHeights(*f.Appl).ClearanceMm, 35.0f);
+        f.Trigger("HeightsMenu"); // cancelled: nothing changes
+        QCOMPARE(DesignHeights(*f.Appl).ClearanceMm, 35.0f);
+        f.Dialogs->HeightsAnswers = {DefaultHeightsFor(*f.Design().Brand)};
+        f.Trigger("HeightsMenu");
+        QVERIFY(f.Appl->ChosenHeights.empty());
+    }
+
+    // The side view lists the tracks, opens on the selected one and draws its
+    // climb in the colour of its gradient; it follows an edit.
+    void theSideViewShowsTheChosenTracksProfile() {
+        EditFixture f;
+        f.Lay(0, {"S350"});
+        f.Lay(1, {"S350", "S350"}, 100, 0).Parts[1].Height = 4;
+        f.Appl->Design.SelectedTrack = &f.Design().Tracks[1];
+        f.Repaint();
+        f.Trigger("SideViewMenu");
+        TSideViewDock* dock = f.Form->SideView;
+        QVERIFY(dock->isVisible());
+        QCOMPARE(dock->TrackChoice->count(), 2);
+        QCOMPARE(dock->TrackChoice->currentText(), QString("Track 2"));
+        const auto count = [&](QColor colour) {
+            const QImage chart = dock->Chart->grab().toImage();
+            int found = 0;
+            for (int y = 0; y < chart.height(); ++y)
+                for (int x = 0; x < chart.width(); ++x)
+                    found += chart.pixelColor(x, y) == colour;
+            return found;
+        };
+        // 50 mm a part: 14 %, too steep; the legend shows each colour too.
+        const int red = count(QColor("#d00000")), green = count(QColor("#2e7d32"));
+        f.Design().Tracks[1].Parts[1].Height = 0;
+        f.Appl->Changes.Announce({ChangeKind::Track, 1});
+        QVERIFY(count(QColor("#d00000")) < red - 100);
+        QVERIFY(count(QColor("#2e7d32")) > green + 100);
+        f.Design().Tracks[1].InUse = false;
+        f.Appl->Changes.Announce({ChangeKind::Design});
+        QCOMPARE(dock->TrackChoice->count(), 1);
+    }
+};
+
+QTEST_MAIN(HeightsUiTest)
+#include "HeightsUiTest.moc"

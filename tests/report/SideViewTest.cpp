@@ -1,0 +1,78 @@
+#include "report/SideView.h"
+#include "defs/DefinitionsFile.h"
+#include "design/LayoutText.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// S132SPORT tracks laid from text, side by side so that none is over another.
+struct SideViewFixture : ::testing::Test {
+    std::unique_ptr<L_DEFINITIONS> Library = std::make_unique<L_DEFINITIONS>();
+    L_PARTDEF EmptyDef;
+    std::unique_ptr<T_DESIGN> Design;
+
+    SideViewFixture() {
+        FillAngleTable();
+        LoadDefinitions(*Library, VIRELDO_DATA);
+        Design = std::make_unique<T_DESIGN>(&EmptyDef);
+        Design->SetDesignBrand(Library->FindBrand("S132SPORT"));
+    }
+    int Lay(const std::string& text, float x = 0) {
+        T_TRACK& track = *Design->AllocateTrack();
+        track.X = x;
+        for (const T_PART& part : ReadLayoutText(*Design->Brand, text).Parts)
+            track.InsertCopyAfter(nullptr, part);
+        return Design->SlotOf(&track);
+    }
+    SideView Of(int slot) { return SideViewOf(*Design, slot, DefaultHeightsFor(*Design->Brand)); }
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST_F(SideViewFixture, TheCsvHoldsEachPartsEndsOnBothLanes) {
+    Lay("S350");
+    const int slot = Lay("S350 C2-450R^1 S350^2", 100);
+    const std::string csv = SideViewCsv(Of(slot));
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "lane,distance_cm,height_mm,gradient_percent,part");
+    // Lane 1 is inside on a right curve: 19.87 cm against lane 2's 26.00.
+    for (const char* row :
+         {"\n1,0.00,0.00,3.57,1\n", "\n1,35.00,12.50,3.57,1\n", "\n1,35.00,12.50,12.58,2\n",
+          "\n1,54.87,37.50,12.58,2\n", "\n2,61.00,37.50,3.57,3\n", "\n2,96.00,50.00,3.57,3\n"})
+        EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
+    EXPECT_EQ(Count(csv, "\n"), 13u);
+}
+
+// Comfortable green and solid, steep orange, too steep red (both dashed);
+// a bridge too low is marked with its gap; the words are the caller's.
+TEST_F(SideViewFixture, ThePictureColoursTheClimbsAndMarksLowBridges) {
+    const int flat = Lay("S350 S350");
+    const int ramp = Lay("S350 S350^1 S350^3", 100);
+    const int over = Lay("S350^2", 0);
+    const std::string level = SideViewSvg(Of(flat), 600, 200);
+    EXPECT_EQ(Count(level, "stroke=\"#2e7d32\""), 5u);       // two parts, two lanes, the legend
+    EXPECT_EQ(Count(level, "stroke-dasharray=\"6 3\""), 2u); // the legend's steep ones
+    EXPECT_NE(level.find(">track 1, 0.70 m<"), std::string::npos);
+    EXPECT_NE(level.find(">up to 6.0 %<"), std::string::npos);
+    EXPECT_NE(level.find(">over 10.0 %, too steep<"), std::string::npos);
+    EXPECT_NE(level.find("40.0 mm &lt; 60.0 mm"), std::string::npos) << level;
+
+    const std::string climb =
+        SideViewSvg(Of(ramp), 600, 200, {"Strecke %1 (%2 m)", "bis %1 %", "über %1 %", "zu steil"});
+    // Each colour once more in the legend.
+    EXPECT_EQ(Count(climb, "stroke=\"#2e7d32\""), 3u); // 3.6 %
+    EXPECT_EQ(Count(climb, "stroke=\"#d00000\""), 3u); // 10.7 %
+    EXPECT_EQ(Count(climb, "stroke=\"#ef8f00\""), 3u); // 7.1 %
+    EXPECT_EQ(Count(climb, "stroke-dasharray=\"6 3\""), 6u);
+    EXPECT_NE(climb.find(">Strecke 2 (1.05 m)<"), std::string::npos);
+    EXPECT_NE(climb.find(">über 6.0 %<"), std::string::npos);
+    EXPECT_EQ(Of(over).TooLow.size(), 1u);
+}
