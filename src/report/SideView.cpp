@@ -172,7 +172,7 @@ std::string SideViewSvg(const SideView& view, int width, int height, const SideV
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
         << "\" viewBox=\"0 0 " << width << ' ' << height << "\">\n"
-        << "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n"
+        << "<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"#fff\"/>\n"
         << "<text x=\"" << width / 2 << "\" y=\"14\" font-size=\"12\" text-anchor=\"middle\">"
         << Filled(words.Title, std::to_string(view.Number),
                   Number(view.Profile.LaneLengthCm(1) / 100, 2))
