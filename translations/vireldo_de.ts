@@ -2209,5 +2209,13 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>over %1 %, too steep</source>
         <translation>über %1 %, zu steil</translation>
     </message>
+    <message>
+        <source>Supports to buy</source>
+        <translation>Zu kaufende Stützen</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
 </context>
 </TS>

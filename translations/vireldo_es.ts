@@ -2209,5 +2209,13 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>over %1 %, too steep</source>
         <translation>más del %1 %, demasiado empinada</translation>
     </message>
+    <message>
+        <source>Supports to buy</source>
+        <translation>Soportes que comprar</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
 </context>
 </TS>

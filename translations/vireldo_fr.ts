@@ -2199,7 +2199,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>up to %1 %</source>
-        <translation>jusqu'à %1 %</translation>
+        <translation>jusqu&apos;à %1 %</translation>
     </message>
     <message>
         <source>over %1 %</source>
@@ -2208,6 +2208,14 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>over %1 %, too steep</source>
         <translation>plus de %1 %, trop raide</translation>
+    </message>
+    <message>
+        <source>Supports to buy</source>
+        <translation>Supports à acheter</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
     </message>
 </context>
 </TS>

@@ -2209,5 +2209,13 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>over %1 %, too steep</source>
         <translation>oltre il %1 %, troppo ripida</translation>
     </message>
+    <message>
+        <source>Supports to buy</source>
+        <translation>Supporti da comprare</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Numero</translation>
+    </message>
 </context>
 </TS>

@@ -2209,5 +2209,13 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>over %1 %, too steep</source>
         <translation>boven %1 %, te steil</translation>
     </message>
+    <message>
+        <source>Supports to buy</source>
+        <translation>Te kopen steunen</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,10 @@
 #include "LapCommands.h"
 #include "base/TextWriter.h"
 #include "base/UiText.h"
+#include "check/HeightCheck.h"
 #include "design/DesignCopy.h"
 #include "report/LapTimesHtml.h"
+#include "report/SupportsHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,17 +50,22 @@ TrackListUnits UnitsOf(const A_APPL& appl) {
 
 std::string TrackListOfDesign(A_APPL& appl) {
     C_VIRELDO& design = appl.Design;
-    return BuildTrackListHtml(design.Design, design.View.Box, design.Zoom, UnitsOf(appl));
+    const TrackListUnits units = UnitsOf(appl);
+    return BuildTrackListHtml(design.Design, design.View.Box, design.Zoom, units,
+                              SupportsHtml(SupportsOf(design.Design, DesignHeights(appl)), units));
 }
 
 namespace {
 
-// The Info page of a design: its track list with the car's lap times under it.
+// The Info page of a design: its track list with the car's lap times and the
+// supports to buy under it.
 TrackListPage InfoPage(T_DESIGN& design, const BoundingBox& box, float zoom,
-                       const TrackListUnits& units, const CarPreset& car, float levelMm) {
+                       const TrackListUnits& units, const CarPreset& car,
+                       const SystemHeights& heights) {
     const std::string laps =
-        LapTimesHtml(SimulateDesign(design, car.Values, levelMm), car.Name, units);
-    return BuildTrackListPage(design, box, zoom, units, laps);
+        LapTimesHtml(SimulateDesign(design, car.Values, heights.LevelMm), car.Name, units);
+    const std::string supports = SupportsHtml(SupportsOf(design, heights), units);
+    return BuildTrackListPage(design, box, zoom, units, laps + supports);
 }
 
 } // namespace
@@ -66,7 +73,7 @@ TrackListPage InfoPage(T_DESIGN& design, const BoundingBox& box, float zoom,
 TrackListPage InfoPageOfDesign(A_APPL& appl) {
     C_VIRELDO& design = appl.Design;
     return InfoPage(design.Design, design.View.Box, design.Zoom, UnitsOf(appl), appl.RaceCar,
-                    DesignHeights(appl).LevelMm);
+                    DesignHeights(appl));
 }
 
 std::string ReportFolder(const A_APPL& appl, std::string& why) {
@@ -108,11 +115,11 @@ void WriteInfoFileAway(A_APPL& appl) {
     const float zoom = appl.Design.Zoom;
     const TrackListUnits units = UnitsOf(appl);
     const CarPreset car = appl.RaceCar;
-    const float levelMm = DesignHeights(appl).LevelMm;
+    const SystemHeights heights = DesignHeights(appl);
     appl.InfoWriter->clear(); // a file asked for earlier and not yet begun is stale
     appl.InfoWriter->start([=, file = folder + INFO_FILE] {
         WriteFileAtomically(file,
-                            TrackListHtml(InfoPage(*copy->Design, box, zoom, units, car, levelMm)));
+                            TrackListHtml(InfoPage(*copy->Design, box, zoom, units, car, heights)));
     });
 }
 

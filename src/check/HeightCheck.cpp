@@ -81,22 +81,39 @@ ClearanceFinding Gap(const StackedPair& pair, const std::vector<TrackProfile>& p
 
 } // namespace
 
+namespace {
+
+// The profile of every track that holds parts, by slot; none for the others.
+std::vector<TrackProfile> Profiles(T_DESIGN& design, const std::vector<bool>& closed,
+                                   const SystemHeights& heights) {
+    std::vector<TrackProfile> profiles(MAX_TRACKS);
+    for (int slot = 0; slot < MAX_TRACKS; ++slot) {
+        const T_TRACK& track = design.Tracks[static_cast<size_t>(slot)];
+        if (track.InUse && !track.HoldsOnlyEmptyPart())
+            profiles[static_cast<size_t>(slot)] = ProfileOf(track, closed[slot], heights.LevelMm);
+    }
+    return profiles;
+}
+
+std::vector<SupportCount> Supports(const std::vector<TrackProfile>& profiles,
+                                   const std::vector<bool>& closed, const SystemHeights& heights) {
+    SupportsByHeight supports;
+    for (size_t slot = 0; slot < profiles.size(); ++slot)
+        CountInto(profiles[slot], closed[slot], heights, supports);
+    return Listed(supports);
+}
+
+} // namespace
+
 HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
                             const std::vector<StackedPair>& stacked, const SystemHeights& heights) {
     HeightFindings findings;
-    std::vector<TrackProfile> profiles(MAX_TRACKS);
-    SupportsByHeight supports;
-    for (int slot = 0; slot < MAX_TRACKS; ++slot) {
-        const T_TRACK& track = design.Tracks[static_cast<size_t>(slot)];
-        if (!track.InUse || track.HoldsOnlyEmptyPart())
-            continue;
-        const bool loop = static_cast<size_t>(slot) < closed.size() && closed[slot];
-        TrackProfile& profile = profiles[static_cast<size_t>(slot)];
-        profile = ProfileOf(track, loop, heights.LevelMm);
-        CheckGradients(profile, slot, heights, findings.Gradients);
-        CountInto(profile, loop, heights, supports);
-    }
-    findings.Supports = Listed(supports);
+    std::vector<bool> loops(MAX_TRACKS, false);
+    std::copy_n(closed.begin(), std::min<size_t>(closed.size(), MAX_TRACKS), loops.begin());
+    const std::vector<TrackProfile> profiles = Profiles(design, loops, heights);
+    for (size_t slot = 0; slot < profiles.size(); ++slot)
+        CheckGradients(profiles[slot], static_cast<int>(slot), heights, findings.Gradients);
+    findings.Supports = Supports(profiles, loops, heights);
     for (const StackedPair& pair : stacked) {
         if (profiles[static_cast<size_t>(pair.A.Slot)].Parts.empty() ||
             profiles[static_cast<size_t>(pair.B.Slot)].Parts.empty())
@@ -111,6 +128,13 @@ HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
                          std::tie(y.SlotA, y.IndexA, y.SlotB, y.IndexB);
               });
     return findings;
+}
+
+std::vector<SupportCount> SupportsOf(T_DESIGN& design, const SystemHeights& heights) {
+    std::vector<bool> closed(MAX_TRACKS, false);
+    for (int slot = 0; slot < MAX_TRACKS; ++slot)
+        closed[static_cast<size_t>(slot)] = TrackCloses(design.Tracks[static_cast<size_t>(slot)]);
+    return Supports(Profiles(design, closed, heights), closed, heights);
 }
 
 std::string SupportsText(const std::vector<SupportCount>& supports) {

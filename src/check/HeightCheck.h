@@ -16,5 +16,8 @@ HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
 void CheckGradients(const TrackProfile& profile, int slot, const SystemHeights& heights,
                     std::vector<GradientFinding>& found);
 
+// The supports alone, each track closed as the check finds it.
+std::vector<SupportCount> SupportsOf(T_DESIGN& design, const SystemHeights& heights);
+
 // "6 at 2.5 cm, 4 at 5.0 cm"; empty for none.
 std::string SupportsText(const std::vector<SupportCount>& supports);

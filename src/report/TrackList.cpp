@@ -254,6 +254,8 @@ const std::vector<const char*>& TrackListWords() {
         Texts::Mark("Full throttle"),
         Texts::Mark("Lane 2 vs lane 1"),
         Texts::Mark("Estimated lap times, car"),
+        Texts::Mark("Supports to buy"),
+        Texts::Mark("Count"),
     };
     return words;
 }

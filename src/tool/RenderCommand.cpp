@@ -1,6 +1,8 @@
 #include "PaintedDesign.h"
 #include "base/TextValues.h"
+#include "check/HeightCheck.h"
 #include "render/Repaint.h"
+#include "report/SupportsHtml.h"
 #include "report/TrackList.h"
 
 #include <QGuiApplication>
@@ -104,6 +106,9 @@ int ReportCommand(const ToolArgs& args) {
     TrackListUnits units;
     units.Metric = !args.Options.count("feet");
     C_VIRELDO& design = work->Design;
-    WriteOut(BuildTrackListHtml(design.Design, design.View.Box, design.Zoom, units));
+    T_DESIGN& layout = design.Design;
+    const SystemHeights heights = layout.Brand ? DefaultHeightsFor(*layout.Brand) : SystemHeights{};
+    WriteOut(BuildTrackListHtml(layout, design.View.Box, design.Zoom, units,
+                                SupportsHtml(SupportsOf(layout, heights), units)));
     return 0;
 }

@@ -278,4 +278,10 @@ TEST_F(Heights, ABridgeEight) {
     EXPECT_TRUE(result.Clean());
     EXPECT_EQ(SupportsText(result.Heights.Supports),
               "2 at 1.3 cm, 2 at 3.8 cm, 2 at 6.3 cm, 2 at 7.5 cm");
+    const std::vector<SupportCount> alone = SupportsOf(*Design, S132);
+    EXPECT_EQ(SupportsText(alone), SupportsText(result.Heights.Supports));
+    // An open track's ends stand on supports of their own.
+    Design->ClearDesign();
+    Lay("S350^2 S350^2");
+    EXPECT_EQ(SupportsText(SupportsOf(*Design, S132)), "3 at 5.0 cm");
 }

@@ -1,5 +1,6 @@
 #include "EditFixture.h"
 #include "app/LapCommands.h"
+#include "app/ReportCommands.h"
 #include "ui/HeightsDialog.h"
 #include "ui/LayoutCheckDock.h"
 #include "ui/SideViewDock.h"
@@ -55,6 +56,10 @@ class HeightsUiTest : public QObject {
             "under track 2 part 1: 40.0 mm below the deck, the cars need 60.0 mm";
         QVERIFY2(CheckText(f).contains(tooLow), qPrintable(CheckText(f)));
         QVERIFY(CheckText(f).contains("Supports: 2 at 5.0 cm"));
+        // The Info page and the track list name them too; a flat design none.
+        QVERIFY(TrackListHtml(InfoPageOfDesign(*f.Appl))
+                    .find("<TD>5.0 cm</TD><TD align=right>2</TD>") != std::string::npos);
+        QVERIFY(TrackListOfDesign(*f.Appl).find("Supports to buy") != std::string::npos);
 
         SystemHeights lower = DesignHeights(*f.Appl);
         lower.ClearanceMm = 35;

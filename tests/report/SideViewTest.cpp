@@ -1,6 +1,7 @@
 #include "report/SideView.h"
 #include "defs/DefinitionsFile.h"
 #include "design/LayoutText.h"
+#include "report/SupportsHtml.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,4 +76,15 @@ TEST_F(SideViewFixture, ThePictureColoursTheClimbsAndMarksLowBridges) {
     EXPECT_NE(climb.find(">Strecke 2 (1.05 m)<"), std::string::npos);
     EXPECT_NE(climb.find(">über 6.0 %<"), std::string::npos);
     EXPECT_EQ(Of(over).TooLow.size(), 1u);
+}
+
+TEST(SupportsHtml, ARowPerHeightInTheUsersSeparatorNothingWhenFlat) {
+    TrackListUnits units;
+    units.DecimalPoint = ',';
+    EXPECT_EQ(SupportsHtml({}, units), "");
+    const std::string html = SupportsHtml({{12.5f, 4}, {50, 2}}, units);
+    EXPECT_NE(html.find("<H3>Supports to buy</H3>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<TD>1,3 cm</TD><TD align=right>4</TD>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<TD>5,0 cm</TD><TD align=right>2</TD>"), std::string::npos) << html;
+    EXPECT_LT(html.find("1,3 cm"), html.find("5,0 cm"));
 }
