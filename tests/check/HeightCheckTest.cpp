@@ -3,6 +3,7 @@
 #include "defs/DefinitionsFile.h"
 #include "design/LayoutText.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -90,6 +91,27 @@ TEST(SystemHeights, EachSystemHasItsOwnAndOthersGoByTheirBreadth) {
         EXPECT_EQ(h.MaximumPercent, c.Maximum) << c.Name;
         EXPECT_EQ(h.SupportSpanCm, c.Span) << c.Name;
     }
+}
+
+// What a user may set: a road with no room asked under a deck or no deck is
+// sound, a level of nothing or a comfortable climb beyond the maximum not.
+TEST(SystemHeights, SoundFiguresOnly) {
+    const auto with = [](auto change) {
+        SystemHeights h;
+        change(h);
+        return SoundHeights(h);
+    };
+    EXPECT_TRUE(with([](SystemHeights&) {}));
+    EXPECT_TRUE(with([](SystemHeights& h) { h.ClearanceMm = 0; }));
+    EXPECT_TRUE(with([](SystemHeights& h) { h.DeckMm = 0; }));
+    EXPECT_TRUE(with([](SystemHeights& h) { h.ComfortablePercent = h.MaximumPercent; }));
+    EXPECT_TRUE(with([](SystemHeights& h) { h.MaximumPercent = 100; }));
+    EXPECT_FALSE(with([](SystemHeights& h) { h.LevelMm = 0; }));
+    EXPECT_FALSE(with([](SystemHeights& h) { h.ClearanceMm = -1; }));
+    EXPECT_FALSE(with([](SystemHeights& h) { h.ComfortablePercent = 11; }));
+    EXPECT_FALSE(with([](SystemHeights& h) { h.MaximumPercent = 101; }));
+    EXPECT_FALSE(with([](SystemHeights& h) { h.SupportSpanCm = 0; }));
+    EXPECT_FALSE(with([](SystemHeights& h) { h.DeckMm = std::nanf(""); }));
 }
 
 // Each joint lies at the mean of its two parts' levels: the gradients of

@@ -65,6 +65,9 @@ TEST_F(SideViewFixture, ThePictureColoursTheClimbsAndMarksLowBridges) {
     EXPECT_NE(level.find(">up to 6.0 %<"), std::string::npos);
     EXPECT_NE(level.find(">over 10.0 %, too steep<"), std::string::npos);
     EXPECT_NE(level.find("40.0 mm &lt; 60.0 mm"), std::string::npos) << level;
+    // The mark stands at the middle of the part under the bridge: 17.5 cm
+    // along 70 cm drawn 504 px wide from x = 48.
+    EXPECT_NE(level.find("<line x1=\"174.0\" y1=\"48\" x2=\"174.0\""), std::string::npos) << level;
 
     const std::string climb =
         SideViewSvg(Of(ramp), 600, 200, {"Strecke %1 (%2 m)", "bis %1 %", "über %1 %", "zu steil"});
@@ -75,6 +78,15 @@ TEST_F(SideViewFixture, ThePictureColoursTheClimbsAndMarksLowBridges) {
     EXPECT_EQ(Count(climb, "stroke-dasharray=\"6 3\""), 6u);
     EXPECT_NE(climb.find(">Strecke 2 (1.05 m)<"), std::string::npos);
     EXPECT_NE(climb.find(">über 6.0 %<"), std::string::npos);
+    // A line at every level up to the highest road, 75 mm.
+    for (const char* level : {">2.5 cm<", ">5.0 cm<", ">7.5 cm<"})
+        EXPECT_NE(climb.find(level), std::string::npos) << level;
+    EXPECT_EQ(climb.find(">10.0 cm<"), std::string::npos);
+    // The highest road fills the height: its level's line lies in the upper
+    // third of the 200 px picture (text drawn 4 px under it).
+    const size_t label = climb.rfind("<text", climb.find(">7.5 cm<"));
+    const size_t y = climb.find("y=\"", label) + 3;
+    EXPECT_LT(std::stof(climb.substr(y)), 200.0f / 3 + 4) << climb.substr(label, 60);
     EXPECT_EQ(Of(over).TooLow.size(), 1u);
 }
 
