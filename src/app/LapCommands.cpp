@@ -19,16 +19,6 @@ SystemHeights DesignHeights(const A_APPL& appl) {
     return HeightsFor(appl.Design.Design.Brand, appl.ChosenHeights);
 }
 
-namespace {
-
-bool SameHeights(const SystemHeights& a, const SystemHeights& b) {
-    return a.LevelMm == b.LevelMm && a.DeckMm == b.DeckMm && a.ClearanceMm == b.ClearanceMm &&
-           a.ComfortablePercent == b.ComfortablePercent && a.MaximumPercent == b.MaximumPercent &&
-           a.SupportSpanCm == b.SupportSpanCm;
-}
-
-} // namespace
-
 void HeightsCommand(A_APPL& appl) {
     const L_BRAND* brand = appl.Design.Design.Brand;
     if (!brand)
@@ -37,7 +27,7 @@ void HeightsCommand(A_APPL& appl) {
     SystemHeights heights = DesignHeights(appl);
     if (!appl.Dialogs().AskHeights(brand->Name, defaults, heights) || !SoundHeights(heights))
         return;
-    if (SameHeights(heights, defaults))
+    if (heights == defaults)
         appl.ChosenHeights.erase(brand->Name);
     else
         appl.ChosenHeights[brand->Name] = heights;

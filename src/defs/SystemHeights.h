@@ -14,6 +14,8 @@ struct SystemHeights {
     float ComfortablePercent = 6.0f;
     float MaximumPercent = 10.0f;
     float SupportSpanCm = 35.0f; // a longer part stands on one more support
+
+    bool operator==(const SystemHeights&) const = default;
 };
 
 // The figures racers build with for each shipped system; another system

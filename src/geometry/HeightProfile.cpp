@@ -21,11 +21,15 @@ float PartSlope::GradientPercent() const {
     return Percent(EndMm - StartMm, shorter > 0.0f ? shorter : std::max(Lane1Cm, Lane2Cm));
 }
 
+float PartSlope::LanePercent(int lane) const {
+    return Percent(EndMm - StartMm, LaneCm(lane));
+}
+
 float TrackProfile::LaneLengthCm(int lane) const {
     if (Parts.empty())
         return 0.0f;
     const PartSlope& last = Parts.back();
-    return lane == 2 ? Start2.back() + last.Lane2Cm : Start1.back() + last.Lane1Cm;
+    return (lane == 2 ? Start2 : Start1).back() + last.LaneCm(lane);
 }
 
 ProfilePoint TrackProfile::At(int lane, float distanceCm) const {
@@ -35,11 +39,11 @@ ProfilePoint TrackProfile::At(int lane, float distanceCm) const {
     const auto after = std::upper_bound(starts.begin(), starts.end(), distanceCm);
     const int part = static_cast<int>(std::max<std::ptrdiff_t>(after - starts.begin() - 1, 0));
     const PartSlope& slope = Parts[static_cast<size_t>(part)];
-    const float length = lane == 2 ? slope.Lane2Cm : slope.Lane1Cm;
+    const float length = slope.LaneCm(lane);
     const float into = std::clamp(distanceCm - starts[static_cast<size_t>(part)], 0.0f, length);
     const float rise = slope.EndMm - slope.StartMm;
     const float height = length > 0.0f ? slope.StartMm + rise * into / length : slope.EndMm;
-    return {height, Percent(rise, length), part};
+    return {height, slope.LanePercent(lane), part};
 }
 
 TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm) {

@@ -15,6 +15,9 @@ struct PartSlope {
     float Lane2Cm = 0.0f;
     // Steepest on the shorter lane: the inner lane of a curve.
     float GradientPercent() const;
+    // What lane 1 or 2 drives on the part, and its gradient there.
+    float LaneCm(int lane) const { return lane == 2 ? Lane2Cm : Lane1Cm; }
+    float LanePercent(int lane) const;
     float LowestMm() const { return StartMm < EndMm ? StartMm : EndMm; }
     float HighestMm() const { return StartMm > EndMm ? StartMm : EndMm; }
 };

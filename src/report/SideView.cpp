@@ -95,8 +95,8 @@ void Legend(std::ostringstream& out, const SystemHeights& heights, const SideVie
 void Lane(std::ostringstream& out, const SideView& view, const Scale& scale, int lane) {
     float at = 0;
     for (const PartSlope& part : view.Profile.Parts) {
-        const float length = lane == 1 ? part.Lane1Cm : part.Lane2Cm;
-        const float percent = length > 0 ? (part.EndMm - part.StartMm) / (length * 10) * 100 : 0;
+        const float length = part.LaneCm(lane);
+        const float percent = part.LanePercent(lane);
         const char* colour = GradientColour(percent, view.Heights);
         out << "<line x1=\"" << Number(scale.X(at)) << "\" y1=\"" << Number(scale.Y(part.StartMm))
             << "\" x2=\"" << Number(scale.X(at + length)) << "\" y2=\""
@@ -153,9 +153,8 @@ std::string SideViewCsv(const SideView& view) {
         float at = 0;
         for (size_t i = 0; i < view.Profile.Parts.size(); ++i) {
             const PartSlope& part = view.Profile.Parts[i];
-            const float length = lane == 1 ? part.Lane1Cm : part.Lane2Cm;
-            const float percent =
-                length > 0 ? (part.EndMm - part.StartMm) / (length * 10) * 100 : 0;
+            const float length = part.LaneCm(lane);
+            const float percent = part.LanePercent(lane);
             for (const auto& [distance, height] :
                  {std::pair{at, part.StartMm}, std::pair{at + length, part.EndMm}})
                 out << lane << ',' << Number(distance, 2) << ',' << Number(height, 2) << ','
