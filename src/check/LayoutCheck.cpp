@@ -109,24 +109,36 @@ void AddOutline(std::vector<PlacedOutline>& outlines, const L_BRAND* brand, cons
     outlines.push_back(std::move(outline));
 }
 
-std::vector<PlacedOutline> Outlines(T_DESIGN& design) {
+// The last part of a track ends where its first begins.
+bool EndsMeet(const T_PLACEMENT& placement) {
+    const T_PLACED& last = placement.Entries[placement.Count - 1];
+    Pose end = last.StartPose();
+    AdvancePose(*last.Part, end.X, end.Y, end.Angle, 1.0f);
+    return GapMillimetres(placement.Entries[0].StartPose(), end) <= JOIN_GAP_MM;
+}
+
+std::vector<PlacedOutline> Outlines(T_DESIGN& design, std::vector<bool>& endsMeet) {
     std::vector<PlacedOutline> outlines;
+    endsMeet.assign(MAX_TRACKS, false);
     PointBuffer buffer;
     ForEachTrackAlone(design, [&](int slot, const T_PLACEMENT& placement) {
         for (int k = 0; k < placement.Count; ++k)
             AddOutline(outlines, design.Brand, placement.Entries[k], {slot, k}, buffer);
+        endsMeet[static_cast<size_t>(slot)] = placement.Count > 0 && EndsMeet(placement);
     });
     return outlines;
 }
 
 // Neighbours in one chain touch by design: a part and the next, and the two
-// ends of a track that closes on itself.
-bool Neighbours(const T_DESIGN& design, const PartRef& a, const PartRef& b) {
+// ends of a track that closes on itself. The ends of an open track are not
+// joined: its last part may run over its first.
+bool Neighbours(const T_DESIGN& design, const std::vector<bool>& endsMeet, const PartRef& a,
+                const PartRef& b) {
     if (a.Slot != b.Slot)
         return false;
     const int n = design.Tracks[a.Slot].PartCount;
     const int d = std::abs(a.Index - b.Index);
-    return d <= 1 || d == n - 1;
+    return d <= 1 || (d == n - 1 && endsMeet[static_cast<size_t>(a.Slot)]);
 }
 
 long long CellKey(int cx, int cy) {
@@ -208,6 +220,7 @@ constexpr long long MAX_OUTLINE_CELLS = 4096;
 struct OverlapSearch {
     const T_DESIGN& Design;
     const std::vector<PlacedOutline>& Outlines;
+    const std::vector<bool>& EndsMeet;
     float MinimumArea;
     std::unordered_set<long long> Seen;
     std::vector<Overlap> Found;
@@ -217,8 +230,8 @@ struct OverlapSearch {
     void Compare(int i, int j) {
         const PlacedOutline& a = Outlines[std::min(i, j)];
         const PlacedOutline& b = Outlines[std::max(i, j)];
-        if (i == j || Neighbours(Design, a.Ref, b.Ref) || a.MaxX <= b.MinX || b.MaxX <= a.MinX ||
-            a.MaxY <= b.MinY || b.MaxY <= a.MinY)
+        if (i == j || Neighbours(Design, EndsMeet, a.Ref, b.Ref) || a.MaxX <= b.MinX ||
+            b.MaxX <= a.MinX || a.MaxY <= b.MinY || b.MaxY <= a.MinY)
             return;
         if (!Seen.insert(CellKey(std::min(i, j), std::max(i, j))).second)
             return;
@@ -258,7 +271,8 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& c
 
 std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& crossings,
                                   std::vector<StackedPair>& stacked, float minimumArea) {
-    const std::vector<PlacedOutline> outlines = Outlines(design);
+    std::vector<bool> endsMeet;
+    const std::vector<PlacedOutline> outlines = Outlines(design, endsMeet);
     // A grid of cells: each outline is listed in every cell its box touches,
     // so only parts that share a cell are compared.
     std::unordered_map<long long, std::vector<int>> cells;
@@ -277,7 +291,7 @@ std::vector<Overlap> FindOverlaps(T_DESIGN& design, std::vector<CrossingPair>& c
             for (int cy = y0; cy <= y1; ++cy)
                 cells[CellKey(cx, cy)].push_back(i);
     }
-    OverlapSearch search{design, outlines, minimumArea, {}, {}, {}, {}};
+    OverlapSearch search{design, outlines, endsMeet, minimumArea, {}, {}, {}, {}};
     for (const auto& [key, members] : cells)
         for (size_t m = 0; m < members.size(); ++m)
             for (size_t n = m + 1; n < members.size(); ++n)

@@ -2,6 +2,7 @@
 #include "check/LayoutCheck.h"
 #include "defs/DefinitionsFile.h"
 #include "defs/SharedPiece.h"
+#include "design/LayoutText.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -131,4 +132,30 @@ TEST_F(CrossingFixture, AHalfThroughAPlainStraightOverlaps) {
     ASSERT_EQ(result.Overlaps.size(), 1u);
     EXPECT_EQ(result.Overlaps[0].CrossingPiece, "X350A");
     EXPECT_EQ(ToBuy(result, "X350A"), 1);
+}
+
+// The two ends of an open track are not joined: a half-built eight's second
+// road through its first is one X piece, and an open track that runs back
+// over its first part overlaps it.
+TEST_F(CrossingFixture, TheEndsOfAnOpenTrackAreNotNeighbours) {
+    Brand("S132SPORT");
+    const auto lay = [&](const char* text) {
+        T_TRACK& track = *Design->AllocateTrack();
+        for (const T_PART& part : ReadLayoutText(*Design->Brand, text).Parts)
+            track.InsertCopyAfter(nullptr, part);
+    };
+    lay("X350A C1-450L S078 S088 C1-450L S078 C1-900HL C2-900L X350B");
+    CheckResult result = CheckDesign(*Design);
+    ASSERT_FALSE(result.Tracks[0].Closed);
+    EXPECT_EQ(result.Crossings.size(), 1u);
+    EXPECT_EQ(ToBuy(result, "X350A"), 1);
+    EXPECT_TRUE(result.Overlaps.empty());
+
+    Brand("S132SPORT");
+    lay("S350 4*C2-450L S350 4*C2-450L S175");
+    result = CheckDesign(*Design);
+    ASSERT_FALSE(result.Tracks[0].Closed);
+    ASSERT_EQ(result.Overlaps.size(), 1u);
+    EXPECT_EQ(result.Overlaps[0].A.Index, 0);
+    EXPECT_EQ(result.Overlaps[0].B.Index, 10);
 }
