@@ -56,6 +56,11 @@ class HeightsUiTest : public QObject {
             "under track 2 part 1: 40.0 mm below the deck, the cars need 60.0 mm";
         QVERIFY2(CheckText(f).contains(tooLow), qPrintable(CheckText(f)));
         QVERIFY(CheckText(f).contains("Supports: 2 at 5.0 cm"));
+        // A shopping line, not an open end: not in the open ends' colour.
+        const QListWidget* list = f.Form->LayoutCheck->LayoutCheckList;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith("Supports"))
+                QVERIFY(!list->item(i)->data(Qt::ForegroundRole).isValid());
         // The Info page and the track list name them too; a flat design none.
         QVERIFY(TrackListHtml(InfoPageOfDesign(*f.Appl))
                     .find("<TD>5.0 cm</TD><TD align=right>2</TD>") != std::string::npos);

@@ -32,6 +32,12 @@ class LayoutCheckUiTest : public QObject {
         QVERIFY(f.Form->LayoutCheck->isVisible());
         QVERIFY(Lines(f).first().startsWith("Track 1: open, gap 350.0 mm"));
         QVERIFY(Lines(f).contains("Buy 1 x S350"));
+        // Only what is open is coloured.
+        const QListWidget* list = f.Form->LayoutCheck->LayoutCheckList;
+        QVERIFY(list->item(0)->data(Qt::ForegroundRole).isValid());
+        for (int i = 1; i < list->count(); ++i)
+            QVERIFY2(!list->item(i)->data(Qt::ForegroundRole).isValid(),
+                     qPrintable(list->item(i)->text()));
         // Going to the finding selects the track and centres its part 0.
         QTest::mouseClick(f.Form->LayoutCheck->LayoutCheckList->viewport(), Qt::LeftButton, {},
                           f.Form->LayoutCheck->LayoutCheckList

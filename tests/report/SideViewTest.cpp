@@ -52,6 +52,16 @@ TEST_F(SideViewFixture, TheCsvHoldsEachPartsEndsOnBothLanes) {
     EXPECT_EQ(Count(csv, "\n"), 13u);
 }
 
+// A closed track ramps across its start as at any joint; an open one starts
+// at its first part's level.
+TEST_F(SideViewFixture, AClosedTrackRampsAcrossItsStart) {
+    const int closed = Lay("S350^2 4*C2-450R S350 4*C2-450R");
+    const int open = Lay("S350^2 4*C2-450R S350 3*C2-450R", 200);
+    ASSERT_FALSE(Of(closed).Profile.Parts.empty());
+    EXPECT_FLOAT_EQ(Of(closed).Profile.Parts.front().StartMm, 25.0f);
+    EXPECT_FLOAT_EQ(Of(open).Profile.Parts.front().StartMm, 50.0f);
+}
+
 // Comfortable green and solid, steep orange, too steep red (both dashed);
 // a bridge too low is marked with its gap; the words are the caller's.
 TEST_F(SideViewFixture, ThePictureColoursTheClimbsAndMarksLowBridges) {

@@ -157,6 +157,10 @@ TEST(ViewMath, ScreenFitLeavesTheMarginAndTheRuler) {
     }
     auto tiny = Panel(20, 20, 1.0f, {0, 0});
     EXPECT_FALSE(ScreenFit(*tiny, WorldExtent{0, 0, 10, 10, false}).has_value());
+    // One pixel of room between the margins is still room.
+    auto low = Panel(800, 2 * FIT_MARGIN_PIXELS + 1, 1.0f, {0, 0});
+    low->Ruler = false;
+    EXPECT_TRUE(ScreenFit(*low, WorldExtent{0, 0, 10, 10, false}).has_value());
     auto panel = Panel(800, 600, 1.0f, {0, 0});
     EXPECT_FALSE(ScreenFit(*panel, WorldExtent{}).has_value());
     // Flat in one direction, however short in the other, is fitted by that one.
