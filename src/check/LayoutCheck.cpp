@@ -109,12 +109,17 @@ void AddOutline(std::vector<PlacedOutline>& outlines, const L_BRAND* brand, cons
     outlines.push_back(std::move(outline));
 }
 
-// The last part of a track ends where its first begins.
-bool EndsMeet(const T_PLACEMENT& placement) {
+// Where the last part of a placed track ends.
+Pose EndOf(const T_PLACEMENT& placement) {
     const T_PLACED& last = placement.Entries[placement.Count - 1];
     Pose end = last.StartPose();
     AdvancePose(*last.Part, end.X, end.Y, end.Angle, 1.0f);
-    return GapMillimetres(placement.Entries[0].StartPose(), end) <= JOIN_GAP_MM;
+    return end;
+}
+
+// The last part of a track ends where its first begins.
+bool EndsMeet(const T_PLACEMENT& placement) {
+    return GapMillimetres(placement.Entries[0].StartPose(), EndOf(placement)) <= JOIN_GAP_MM;
 }
 
 std::vector<PlacedOutline> Outlines(T_DESIGN& design, std::vector<bool>& endsMeet) {
@@ -173,11 +178,9 @@ TrackEnds EndsOf(T_TRACK& track) {
     const T_PLACEMENT& placement = PlaceTrackAlone(track);
     TrackEnds ends;
     ends.Start = placement.Entries[0].StartPose();
-    const T_PLACED& last = placement.Entries[placement.Count - 1];
-    ends.End = last.StartPose();
-    AdvancePose(*last.Part, ends.End.X, ends.End.Y, ends.End.Angle, 1.0f);
+    ends.End = EndOf(placement);
     ends.StartMiddle = MiddleOf(ends.Start, *placement.Entries[0].Part->Def);
-    ends.EndMiddle = MiddleOf(ends.End, *last.Part->Def);
+    ends.EndMiddle = MiddleOf(ends.End, *placement.Entries[placement.Count - 1].Part->Def);
     return ends;
 }
 
