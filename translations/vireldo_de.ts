@@ -1676,10 +1676,6 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <translation>Strecke schließen</translation>
     </message>
     <message>
-        <source>%1 - track %2 part %3</source>
-        <translation>%1 - Strecke %2 Teil %3</translation>
-    </message>
-    <message>
         <source>Angle %1°</source>
         <translation>Winkel %1°</translation>
     </message>
@@ -2216,6 +2212,14 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
     <message>
         <source>Count</source>
         <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>height %1 (%2 cm)</source>
+        <translation>Höhe %1 (%2 cm)</translation>
+    </message>
+    <message>
+        <source>%1 - track %2 part %3 - %4</source>
+        <translation>%1 - Strecke %2 Teil %3 - %4</translation>
     </message>
 </context>
 </TS>

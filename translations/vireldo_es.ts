@@ -1676,10 +1676,6 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <translation>Cerrar el circuito</translation>
     </message>
     <message>
-        <source>%1 - track %2 part %3</source>
-        <translation>%1 - pista %2 pieza %3</translation>
-    </message>
-    <message>
         <source>Angle %1°</source>
         <translation>Ángulo %1°</translation>
     </message>
@@ -2216,6 +2212,14 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
     <message>
         <source>Count</source>
         <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>height %1 (%2 cm)</source>
+        <translation>altura %1 (%2 cm)</translation>
+    </message>
+    <message>
+        <source>%1 - track %2 part %3 - %4</source>
+        <translation>%1 - pista %2 pieza %3 - %4</translation>
     </message>
 </context>
 </TS>

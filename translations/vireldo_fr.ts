@@ -1676,10 +1676,6 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <translation>Fermer le circuit</translation>
     </message>
     <message>
-        <source>%1 - track %2 part %3</source>
-        <translation>%1 - piste %2 élément %3</translation>
-    </message>
-    <message>
         <source>Angle %1°</source>
         <translation>Angle %1°</translation>
     </message>
@@ -2216,6 +2212,14 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>Count</source>
         <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>height %1 (%2 cm)</source>
+        <translation>hauteur %1 (%2 cm)</translation>
+    </message>
+    <message>
+        <source>%1 - track %2 part %3 - %4</source>
+        <translation>%1 - piste %2 élément %3 - %4</translation>
     </message>
 </context>
 </TS>

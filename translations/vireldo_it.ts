@@ -1676,10 +1676,6 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <translation>Chiudi il circuito</translation>
     </message>
     <message>
-        <source>%1 - track %2 part %3</source>
-        <translation>%1 - pista %2 pezzo %3</translation>
-    </message>
-    <message>
         <source>Angle %1°</source>
         <translation>Angolo %1°</translation>
     </message>
@@ -2216,6 +2212,14 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     <message>
         <source>Count</source>
         <translation>Numero</translation>
+    </message>
+    <message>
+        <source>height %1 (%2 cm)</source>
+        <translation>altezza %1 (%2 cm)</translation>
+    </message>
+    <message>
+        <source>%1 - track %2 part %3 - %4</source>
+        <translation>%1 - pista %2 pezzo %3 - %4</translation>
     </message>
 </context>
 </TS>

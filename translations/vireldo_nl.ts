@@ -1676,10 +1676,6 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <translation>Circuit sluiten</translation>
     </message>
     <message>
-        <source>%1 - track %2 part %3</source>
-        <translation>%1 - baan %2 deel %3</translation>
-    </message>
-    <message>
         <source>Angle %1°</source>
         <translation>Hoek %1°</translation>
     </message>
@@ -2216,6 +2212,14 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
     <message>
         <source>Count</source>
         <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>height %1 (%2 cm)</source>
+        <translation>hoogte %1 (%2 cm)</translation>
+    </message>
+    <message>
+        <source>%1 - track %2 part %3 - %4</source>
+        <translation>%1 - baan %2 deel %3 - %4</translation>
     </message>
 </context>
 </TS>

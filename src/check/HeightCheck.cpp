@@ -14,7 +14,6 @@ constexpr float SLACK_PERCENT = 0.01f;
 constexpr float SLACK_MM = 0.01f;
 // Supports are grouped by their height to the micrometre.
 constexpr float MICROMETRES_PER_MM = 1000.0f;
-constexpr float MM_PER_CM = 10.0f;
 
 using SupportsByHeight = std::map<long long, int>;
 
@@ -141,9 +140,8 @@ std::string SupportsText(const std::vector<SupportCount>& supports) {
     std::string text;
     for (const SupportCount& s : supports) {
         // To the millimetre as a racer sets a support: 12.5 mm is 1.3 cm.
-        const std::string one = Texts::Fill(
-            Texts::Mark("%1 at %2 cm"),
-            {std::to_string(s.Count), Texts::Number(std::round(s.HeightMm) / MM_PER_CM, 1)});
+        const std::string one = Texts::Fill(Texts::Mark("%1 at %2 cm"),
+                                            {std::to_string(s.Count), HeightCmText(s.HeightMm)});
         // Joined as a filled text too, so that the window translates each.
         text = text.empty() ? one : Texts::Fill(Texts::Mark("%1, %2"), {text, one});
     }

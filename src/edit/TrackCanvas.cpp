@@ -8,9 +8,11 @@
 #include "TrackPreview.h"
 #include "ViewPan.h"
 #include "app/History.h"
+#include "app/LapCommands.h"
 #include "base/TextValues.h"
 #include "base/UiText.h"
 #include "check/LayoutCheck.h"
+#include "geometry/HeightProfile.h"
 #include "view/ViewMath.h"
 
 #include <cmath>
@@ -278,19 +280,23 @@ void EndDrag(A_APPL& appl, EditMode next, const char* step) {
 
 // The part, its height and hand, and where to find it: "track 2 part 7",
 // numbered as the track list and the Layout Check number them.
-std::string HoverHint(const T_DESIGN& design, const T_PART& part) {
+std::string HoverHint(const T_DESIGN& design, const T_PART& part, float levelMm) {
     std::string hint =
         part.Def->Code + " - " + part.Def->Description + " - " + std::to_string(part.Height) + " ";
     if (part.Status & PS_RIGHT)
         hint += "R";
     else if (part.Status & PS_LEFT)
         hint += "L";
+    // The level says what the design stores; the centimetres what a racer builds.
+    const std::string height = Texts::Fill(
+        Texts::Mark("height %1 (%2 cm)"),
+        {std::to_string(part.Height), HeightCmText(static_cast<float>(part.Height) * levelMm)});
     int slot = 0, index = 0;
     if (design.LocatePart(&part, slot, index))
-        return Texts::Fill(
-            Texts::Mark("%1 - track %2 part %3"),
-            {hint, std::to_string(design.TrackNumber(slot)), std::to_string(PartNumber(index))});
-    return hint;
+        return Texts::Fill(Texts::Mark("%1 - track %2 part %3 - %4"),
+                           {hint, std::to_string(design.TrackNumber(slot)),
+                            std::to_string(PartNumber(index)), height});
+    return hint + " - " + height;
 }
 
 void MoveSelect(A_APPL& appl, const PointerEvent& event) {
@@ -298,7 +304,9 @@ void MoveSelect(A_APPL& appl, const PointerEvent& event) {
     const T_DESIGN& design = appl.Design.Design;
     const bool shows = hit && hit->Part->Def != design.EmptyDef();
     if (appl.Window)
-        appl.Window->SetHint(CanvasId::Track, shows ? HoverHint(design, *hit->Part) : "");
+        appl.Window->SetHint(CanvasId::Track,
+                             shows ? HoverHint(design, *hit->Part, DesignHeights(appl).LevelMm)
+                                   : "");
 }
 
 void MoveTrack(A_APPL& appl, const PointerEvent& event) {

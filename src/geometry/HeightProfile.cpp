@@ -1,6 +1,9 @@
 #include "HeightProfile.h"
 
+#include "base/UiText.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -71,4 +74,8 @@ TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm) {
         at2 += travel.Lane2;
     }
     return profile;
+}
+
+std::string HeightCmText(float mm) {
+    return Texts::Number(std::round(mm) / MM_PER_CM, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "design/Design.h"
 
+#include <string>
 #include <vector>
 
 // The road's height along a track. A part lies at its level; where two
@@ -44,3 +45,7 @@ struct TrackProfile {
 // A closed track's last joint lies between its last part and part 0; an open
 // track's ends lie at their parts' own levels.
 TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm);
+
+// A height as a racer sets a support: to the millimetre, in centimetres with
+// one decimal ("12.5 mm" is "1.3"), never "-0.0".
+std::string HeightCmText(float mm);

@@ -453,9 +453,20 @@ class TrackCanvasTest : public QObject {
         track.Parts[1].Height = -1;
         f.Repaint();
         f.Move(f.At(track, 0));
-        QCOMPARE(f.Canvas()->toolTip(), QString("S350 - Straight, standard - 0  - track 2 part 1"));
+        QCOMPARE(f.Canvas()->toolTip(),
+                 QString("S350 - Straight, standard - 0  - track 2 part 1 - height 0 (0.0 cm)"));
         f.Move(f.At(track, 1));
-        QCOMPARE(f.Canvas()->toolTip(), QString("C2-450 - Curve R2 45° - -1 L - track 2 part 2"));
+        QCOMPARE(f.Canvas()->toolTip(),
+                 QString("C2-450 - Curve R2 45° - -1 L - track 2 part 2 - height -1 (-2.5 cm)"));
+        // The centimetres follow the heights the user chose for the system.
+        SystemHeights chosen = DefaultHeightsFor(*f.Design().Brand);
+        chosen.LevelMm = 12.5f;
+        f.Appl->ChosenHeights[f.Design().Brand->Name] = chosen;
+        track.Parts[0].Height = 3;
+        f.Repaint();
+        f.Move(f.At(track, 0));
+        QCOMPARE(f.Canvas()->toolTip(),
+                 QString("S350 - Straight, standard - 3  - track 2 part 1 - height 3 (3.8 cm)"));
         f.Move(QPoint(3, 3));
         QCOMPARE(f.Canvas()->toolTip(), QString());
     }
