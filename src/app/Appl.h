@@ -121,7 +121,7 @@ class A_APPL {
     TrueScaleStyle OutputStyle = TrueScaleStyle::Template;
     L_DEFINITIONS Library;
     std::unique_ptr<T_PLACEMENT> DrawList = NewPlacement();
-    CanvasSet Canvases{Design, Room, Define, *DrawList, nullptr, Metric};
+    CanvasSet Canvases{Design, Room, Define, *DrawList, nullptr, Metric, &ChosenHeights};
 
     // The values of the settings that start-up uses after reading them.
     std::string StoredBrand;

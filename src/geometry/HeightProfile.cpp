@@ -76,6 +76,24 @@ TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm) {
     return profile;
 }
 
+std::vector<int> RaisedRunPeaks(const T_TRACK& track) {
+    std::vector<int> peaks;
+    int peak = -1;
+    for (int i = 0; i < track.PartCount; ++i) {
+        const int8_t height = track.Parts[i].Height;
+        if (height <= 0) {
+            if (peak >= 0)
+                peaks.push_back(peak);
+            peak = -1;
+        } else if (peak < 0 || height > track.Parts[peak].Height) {
+            peak = i;
+        }
+    }
+    if (peak >= 0)
+        peaks.push_back(peak);
+    return peaks;
+}
+
 std::string HeightCmText(float mm) {
     return Texts::Number(std::round(mm) / MM_PER_CM, 1);
 }

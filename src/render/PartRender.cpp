@@ -331,10 +331,13 @@ void DrawPlacedPart(const T_PLACED& placed, P_VIEW& view) {
 
 namespace {
 
-constexpr int SHADOW_PIXELS_PER_STEP = 3;
-constexpr int SHADOW_MAX_STEPS = 6;
-constexpr int SHADOW_ALPHA = 70;
+// Strong enough that a bridge reads as one at a glance.
+constexpr int SHADOW_PIXELS_PER_STEP = 4;
+constexpr int SHADOW_MAX_STEPS = 8;
+constexpr int SHADOW_ALPHA = 110;
 constexpr int SUNK_ALPHA = 110;
+constexpr int HIDDEN_ALPHA = 150;
+constexpr int HEIGHT_LABEL_SIZE = 11;
 
 bool ShowsHeight(const T_PLACED& placed, const P_VIEW& view, bool raised) {
     const int8_t height = placed.Part->Height;
@@ -369,6 +372,36 @@ void DrawHeightShadow(const T_PLACED& placed, P_VIEW& view) {
 void DrawSunkShade(const T_PLACED& placed, P_VIEW& view) {
     if (ShowsHeight(placed, view, false))
         ShadeOutline(placed, view, 0, 0, SUNK_ALPHA);
+}
+
+void DrawHiddenOutline(const T_PLACED& placed, P_VIEW& view) {
+    if (!view.ShowHeights || !view.UseBitmap || view.Printing ||
+        placed.Part->Def->Type == PT_None || IsSmall(placed, view))
+        return;
+    PointBuffer& outline = Buffer();
+    PartOutline(*placed.Part, placed.StartPose(), view.Scale, view.Printing, outline);
+    if (outline.Count < 3 || outline.Count >= PointBuffer::CAPACITY)
+        return;
+    outline.Points[outline.Count] = outline.Points[0];
+    // Light, as the road's own edge is: it shows on the dark road above and
+    // vanishes where it lies on its own edge.
+    OpenPolyline(view, outline.Points.data(), outline.Count + 1, RGB_SILVER, HIDDEN_ALPHA);
+}
+
+void DrawHeightLabel(const T_PLACED& placed, P_VIEW& view, const QString& text) {
+    if (!ShowsHeight(placed, view, true))
+        return;
+    const BoundingBox box = PartBox(placed, view);
+    if (box.IsReset())
+        return;
+    RasterBitmap& bitmap = *view.Bitmap;
+    bitmap.SetFont(DRAWING_FONT, HEIGHT_LABEL_SIZE);
+    const int width = bitmap.TextWidth(text), height = bitmap.TextHeight();
+    const int x = box.MinX + (box.MaxX - box.MinX - width) / 2;
+    const int y = box.MinY + (box.MaxY - box.MinY - height) / 2;
+    bitmap.FillRect(x - 2, y - 1, x + width + 2, y + height + 1, RGB_BLACK);
+    bitmap.FillRect(x - 1, y, x + width + 1, y + height, RGB_WHITE);
+    bitmap.Text(x, y, text, RGB_BLACK);
 }
 
 void SetCulling(bool on) {

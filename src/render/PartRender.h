@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/Placement.h"
 
+#include <QString>
+
 // Pixel size of the part code labels on screen.
 constexpr int PART_LABEL_SIZE = 7;
 
@@ -19,6 +21,11 @@ void DrawSilkscreen(const T_PLACED& placed, P_VIEW& view, bool mirrored, float o
 // is shaded darker (drawn after it). Nothing on other targets or at height 0.
 void DrawHeightShadow(const T_PLACED& placed, P_VIEW& view);
 void DrawSunkShade(const T_PLACED& placed, P_VIEW& view);
+// A part lying under a raised one shows through it: its outline, faintly,
+// drawn after the parts above it. On the screen's bitmap with heights shown.
+void DrawHiddenOutline(const T_PLACED& placed, P_VIEW& view);
+// A raised run's height written in a box at the middle of the part given.
+void DrawHeightLabel(const T_PLACED& placed, P_VIEW& view, const QString& text);
 // Parts whose box lies wholly outside the target are not drawn, nor looked
 // at by a repaint; off only to measure what that saves and to compare.
 void SetCulling(bool on);

@@ -2,6 +2,7 @@
 
 #include "FreehandRender.h"
 #include "GridRuler.h"
+#include "HeightMarks.h"
 #include "PaintThread.h"
 #include "PartRender.h"
 #include "Primitives.h"
@@ -141,6 +142,12 @@ void DrawTracks(CanvasSet& canvases, Origin origin, bool collect) {
         DrawSunkShade(placed, view);
     }
     DrawSmallParts(view);
+    if (view.ShowHeights) {
+        static const std::map<std::string, SystemHeights> NONE_CHOSEN;
+        const SystemHeights heights = HeightsFor(
+            design.Design.Brand, canvases.ChosenHeights ? *canvases.ChosenHeights : NONE_CHOSEN);
+        DrawHeightMarks(placement, shown, design.Design, heights.LevelMm, view);
+    }
     view.BatchSmallParts = false;
 }
 

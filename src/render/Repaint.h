@@ -1,9 +1,11 @@
 #pragma once
 #include "base/JobProgress.h"
+#include "defs/SystemHeights.h"
 #include "geometry/Placement.h"
 #include "geometry/WorldLayout.h"
 #include "view/Controllers.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@ struct CanvasSet {
     T_PLACEMENT& Placement;
     P_PANEL* Current = nullptr; // none on the Info page
     const bool& Metric;         // lengths in metric units (the application's setting)
+    // The heights the user chose per system; the defaults without.
+    const std::map<std::string, SystemHeights>* ChosenHeights = nullptr;
 };
 
 // The three canvases on their own, without the application: for batch work

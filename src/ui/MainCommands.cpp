@@ -100,6 +100,8 @@ void TMainForm::ListenToChanges() {
     LapViewListener = ApplRef.Changes.Listen([this](const Change& change) {
         if (change.Kind == ChangeKind::Design && TrackCanvas->isVisible())
             ApplyPendingFit(ApplRef); // an opened design, shown whole
+        if (change.Kind == ChangeKind::Heights && TrackCanvas->isVisible())
+            RepaintPanel(ApplRef.Canvases); // the heights written on the parts
         if (change.Kind == ChangeKind::Palette || change.Kind == ChangeKind::QuickKeys)
             RefreshQuickKeyTexts(); // another brand, or other bindings
         else

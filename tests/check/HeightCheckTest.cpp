@@ -138,6 +138,34 @@ TEST_F(Heights, RampsClimbFromJointToJoint) {
     }
 }
 
+// The canvas names a raised run's height once, at the first of its highest parts.
+TEST_F(Heights, EachRaisedRunIsNamedAtItsHighestPart) {
+    const struct {
+        const char* Text;
+        std::vector<int> Peaks;
+    } cases[] = {
+        {"S350 S350 S350", {}},
+        {"S350^-1 S350 S350^-2", {}},                           // sunk is no run
+        {"S350 S350^1 S350", {1}},                              // a hump
+        {"S350^1 S350^2 S350^3 S350^2 S350", {2}},              // up and down again
+        {"S350^2 S350^2 S350^1", {0}},                          // the first of the highest
+        {"S350^1 S350^3 S350 S350^2 S350^2", {1, 3}},           // two runs, the last to the end
+        {"S350^1 S350^1 S350^-1 S350^4 S350^5 S350^5", {0, 4}}, // a dip between two runs
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RaisedRunPeaks(Lay(c.Text)), c.Peaks) << c.Text;
+}
+
+TEST(HeightCmText, ToTheMillimetreInCentimetres) {
+    const struct {
+        float Mm;
+        const char* Text;
+    } cases[] = {{0, "0.0"},    {25, "2.5"},    {12.5f, "1.3"}, {37.49f, "3.7"},
+                 {-25, "-2.5"}, {-0.4f, "0.0"}, {1000, "100.0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HeightCmText(c.Mm), c.Text) << c.Mm;
+}
+
 // A part that drives one lane only (the other of no length) climbs on that
 // one; a part of no length at all has no gradient.
 TEST(PartSlope, TheGradientIsOnTheShorterLaneThatHasALength) {

@@ -577,6 +577,76 @@ class TrackCanvasTest : public QObject {
         QCOMPARE(printed, again);
     }
 
+    // With Show Heights, a raised run is labelled with its height at its
+    // highest part, and a road under a raised part shows through it.
+    void raisedRunsNameTheirHeightAndShowWhatLiesUnder() {
+        EditFixture f;
+        T_TRACK& bridge = f.LayStraights(0, 5, 0, 0);
+        const int levels[] = {0, 1, 2, 1, 0};
+        for (int i = 0; i < 5; ++i)
+            bridge.Parts[i].Height = static_cast<int8_t>(levels[i]);
+        // Across the bridge's fourth part, from its start on the right.
+        const float underX = 60.0f, underY = 115.0f;
+        T_TRACK& under = f.LayStraights(1, 3, underX, underY);
+        under.Angle = FULL_TURN / 4;
+        under.Anchor = 0;
+        bridge.Angle = 0;
+        f.Repaint();
+        // Entries are laid again by every repaint: their points are kept.
+        auto boxOf = [&](int i) { return PartBox(*f.Placed(bridge.Parts[i]), f.Panel().View); };
+        auto middleOf = [](const BoundingBox& box) {
+            return QPoint((box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2);
+        };
+        const QPoint peak = middleOf(boxOf(2)), risen = middleOf(boxOf(1));
+        // Where the lower road's edges pass under the middle of the bridge's
+        // fourth part, and a point on the lower road between them.
+        const BoundingBox lower = PartBox(*f.Placed(under.Parts[1]), f.Panel().View);
+        const int across = middleOf(boxOf(3)).x();
+        auto edgeGrey = [&](const QImage& image, int edgeY) {
+            int grey = 0;
+            for (int y = edgeY - 1; y <= edgeY + 1; ++y)
+                grey = std::max(grey, qGray(image.pixel(across, y)));
+            return grey;
+        };
+        auto showsThrough = [&](const QImage& image) {
+            const int road = qGray(image.pixel(across, (lower.MinY + lower.MaxY) / 2 + 3));
+            return road < 60 && edgeGrey(image, lower.MinY) > road + 50 &&
+                   edgeGrey(image, lower.MaxY) > road + 50;
+        };
+        auto whites = [](const QImage& image, QPoint at) {
+            int count = 0;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -8; dx <= 8; ++dx)
+                    count += (image.pixel(at + QPoint(dx, dy)) & 0xFFFFFF) == 0xFFFFFF;
+            return count;
+        };
+        const QImage on = f.Panel().Bitmap.Pixels();
+        f.Panel().ShowHeights = false;
+        f.Repaint();
+        const QImage off = f.Panel().Bitmap.Pixels();
+        QVERIFY(whites(on, peak) > 20);
+        QCOMPARE(whites(off, peak), 0);
+        QCOMPARE(whites(on, risen), whites(off, risen));
+        QVERIFY(showsThrough(on));
+        QVERIFY(!showsThrough(off));
+        // Nothing under: nothing shows through.
+        under.X = underX + 400.0f;
+        f.Panel().ShowHeights = true;
+        f.Repaint();
+        QVERIFY(edgeGrey(f.Panel().Bitmap.Pixels(), lower.MinY) < 60);
+        // Other heights for the system write other centimetres at once.
+        f.Panel().ShowHeights = true;
+        f.Repaint();
+        const QImage before = f.Panel().Bitmap.Pixels();
+        SystemHeights chosen = DefaultHeightsFor(*f.Design().Brand);
+        chosen.LevelMm = 40.0f;
+        f.Appl->ChosenHeights[f.Design().Brand->Name] = chosen;
+        f.Appl->Changes.Announce({ChangeKind::Heights});
+        const QImage after = f.Panel().Bitmap.Pixels();
+        QVERIFY(before.copy(peak.x() - 20, peak.y() - 6, 40, 12) !=
+                after.copy(peak.x() - 20, peak.y() - 6, 40, 12));
+    }
+
     void middleButtonPans() {
         EditFixture f;
         QTest::mousePress(f.Canvas(), Qt::MiddleButton, {}, QPoint(200, 200));
