@@ -129,10 +129,23 @@ HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
     return findings;
 }
 
-std::vector<SupportCount> SupportsOf(T_DESIGN& design, const SystemHeights& heights) {
+namespace {
+
+std::vector<bool> ClosedTracks(T_DESIGN& design) {
     std::vector<bool> closed(MAX_TRACKS, false);
     for (int slot = 0; slot < MAX_TRACKS; ++slot)
         closed[static_cast<size_t>(slot)] = TrackCloses(design.Tracks[static_cast<size_t>(slot)]);
+    return closed;
+}
+
+} // namespace
+
+std::vector<TrackProfile> ProfilesOf(T_DESIGN& design, const SystemHeights& heights) {
+    return Profiles(design, ClosedTracks(design), heights);
+}
+
+std::vector<SupportCount> SupportsOf(T_DESIGN& design, const SystemHeights& heights) {
+    const std::vector<bool> closed = ClosedTracks(design);
     return Supports(Profiles(design, closed, heights), closed, heights);
 }
 

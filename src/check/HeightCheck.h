@@ -16,6 +16,10 @@ HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
 void CheckGradients(const TrackProfile& profile, int slot, const SystemHeights& heights,
                     std::vector<GradientFinding>& found);
 
+// The profile of every track by slot (none for a slot without parts), each
+// closed as the check finds it.
+std::vector<TrackProfile> ProfilesOf(T_DESIGN& design, const SystemHeights& heights);
+
 // The supports alone, each track closed as the check finds it.
 std::vector<SupportCount> SupportsOf(T_DESIGN& design, const SystemHeights& heights);
 

@@ -51,6 +51,7 @@ ProfilePoint TrackProfile::At(int lane, float distanceCm) const {
 
 TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm) {
     TrackProfile profile;
+    profile.Closed = closed;
     const int n = track.PartCount;
     profile.Parts.resize(static_cast<size_t>(n));
     profile.Start1.resize(static_cast<size_t>(n));

@@ -31,6 +31,7 @@ struct ProfilePoint {
 
 struct TrackProfile {
     std::vector<PartSlope> Parts;
+    bool Closed = false; // the last part's end is part 0's start
     // Lane 1 or 2.
     float LaneLengthCm(int lane) const;
     // The road under a lane's car a distance along its lane from the start of

@@ -142,12 +142,8 @@ void DrawTracks(CanvasSet& canvases, Origin origin, bool collect) {
         DrawSunkShade(placed, view);
     }
     DrawSmallParts(view);
-    if (view.ShowHeights) {
-        static const std::map<std::string, SystemHeights> NONE_CHOSEN;
-        const SystemHeights heights = HeightsFor(
-            design.Design.Brand, canvases.ChosenHeights ? *canvases.ChosenHeights : NONE_CHOSEN);
-        DrawHeightMarks(placement, shown, design.Design, heights.LevelMm, view);
-    }
+    if (view.ShowHeights)
+        DrawHeightMarks(placement, shown, design.Design, CanvasHeights(canvases).LevelMm, view);
     view.BatchSmallParts = false;
 }
 
@@ -233,8 +229,16 @@ std::string KeptPlacementDiffers(CanvasSet& canvases) {
     return {};
 }
 
+SystemHeights CanvasHeights(const CanvasSet& canvases) {
+    static const std::map<std::string, SystemHeights> NONE_CHOSEN;
+    return HeightsFor(canvases.Design.Design.Brand,
+                      canvases.ChosenHeights ? *canvases.ChosenHeights : NONE_CHOSEN);
+}
+
 std::unique_ptr<StandaloneCanvases> CopyCanvases(const CanvasSet& canvases) {
     auto copy = std::make_unique<StandaloneCanvases>();
+    if (canvases.ChosenHeights)
+        copy->ChosenHeights = *canvases.ChosenHeights;
     const C_VIRELDO& design = canvases.Design;
     copy->Design.Design = design.Design;
     copy->Design.Freehand = design.Freehand;

@@ -29,16 +29,20 @@ struct CanvasSet {
 // The three canvases on their own, without the application: for batch work
 // and measurements. The design canvas is current and starts as the program's.
 struct StandaloneCanvases {
+    std::map<std::string, SystemHeights> ChosenHeights;
     L_PARTDEF EmptyDef;
     C_VIRELDO Design{&EmptyDef};
     C_ROOM Room;
     C_DEFINE Define;
     std::unique_ptr<T_PLACEMENT> Placement = NewPlacement();
     bool Metric = true;
-    CanvasSet Set{Design, Room, Define, *Placement, &Design, Metric};
+    CanvasSet Set{Design, Room, Define, *Placement, &Design, Metric, &ChosenHeights};
 
     StandaloneCanvases() { Design.InitDesignController(); }
 };
+
+// The heights of the design's system the user chose, else its defaults.
+SystemHeights CanvasHeights(const CanvasSet& canvases);
 
 // A copy of what the outputs read: the design, its drawing, the room and the
 // view options, for a job that runs while the user goes on editing.

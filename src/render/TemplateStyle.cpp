@@ -1,6 +1,8 @@
 #include "TemplateStyle.h"
 
 #include "FreehandRender.h"
+#include "geometry/HeightProfile.h"
+#include "i18n/LocalNumber.h"
 #include "toolkit/Colors.h"
 
 #include <QPainter>
@@ -225,11 +227,31 @@ class Labeller {
         sink.Text(*onPage);
     }
 
+    // The road's height at a joint, written across the road just inside the
+    // piece (at its start, or its end), where the support under it stands.
+    void Joint(TemplateSink& sink, const WorldPart& part, const Pose& pose, const QRectF& page,
+               bool atEnd, const QString& text) {
+        const T_PART& piece = *part.Placed.Part;
+        const LabelPlace whole = PlaceOf(piece, pose.Angle, 0.5f);
+        const double width = Metrics.horizontalAdvance(text);
+        if (!(Mm * MmPerCm > 0) || !(whole.Along > 0) ||
+            width > whole.Across * MmPerCm * Map.UnitsPerMm * LABEL_FILL)
+            return;
+        // A label's height in from the joint, so that its line does not cross the text.
+        const float in = std::min(Mm / MmPerCm / whole.Along, 0.25f);
+        const TemplateText label = Placed(PlaceOf(piece, pose.Angle, atEnd ? 1.0f - in : in),
+                                          PartFrame(pose, Map.UnitsPerCm), width, text, 0.0);
+        if (!page.contains(label.At) || !Taken.Free(Box(label, width)))
+            return;
+        Taken.Take(Box(label, width));
+        sink.Text(label);
+    }
+
   private:
+    // Text runs along the piece (turned 90 degrees from its across axis) or across it (0).
     TemplateText Placed(const LabelPlace& place, const PartFrame& frame, double width,
-                        const QString& text) const {
-        // Text runs along the piece: 90 degrees from its across axis.
-        double degrees = std::fmod(place.Heading * DEGREES_PER_QUARTER + 90.0, 360.0);
+                        const QString& text, double turn = 90.0) const {
+        double degrees = std::fmod(place.Heading * DEGREES_PER_QUARTER + turn, 360.0);
         if (degrees < 0)
             degrees += 360.0;
         if (degrees > 90.0 && degrees <= 270.0)
@@ -379,9 +401,32 @@ QString PieceLabel(const WorldPart& part, bool withCode) {
     return text;
 }
 
+namespace {
+
+// The heights of the raised joints at a piece's start, and at its end where
+// it ends an open track: where the supports stand as the real track is laid.
+void JointHeights(TemplateSink& sink, Labeller& labeller, const WorldPart& part, const Pose& pose,
+                  const QRectF& page, const std::vector<TrackProfile>& profiles) {
+    if (part.Slot < 0 || static_cast<size_t>(part.Slot) >= profiles.size())
+        return;
+    const TrackProfile& profile = profiles[static_cast<size_t>(part.Slot)];
+    if (part.Index < 0 || static_cast<size_t>(part.Index) >= profile.Parts.size())
+        return;
+    const PartSlope& slope = profile.Parts[static_cast<size_t>(part.Index)];
+    const auto text = [](float mm) { return Texts::ShownNumber(HeightCmText(mm)) + " cm"; };
+    if (slope.StartMm > 0)
+        labeller.Joint(sink, part, pose, page, false, text(slope.StartMm));
+    const bool lastOfOpen =
+        !profile.Closed && static_cast<size_t>(part.Index) + 1 == profile.Parts.size();
+    if (lastOfOpen && slope.EndMm > 0)
+        labeller.Joint(sink, part, pose, page, true, text(slope.EndMm));
+}
+
+} // namespace
+
 void DrawTemplate(TemplateSink& sink, const WorldLayout& layout, const F_FREEHAND& room,
                   const F_FREEHAND& drawing, const PaperMapping& map, const QRectF& worldClip,
-                  const JobProgress* cancel) {
+                  const std::vector<TrackProfile>* profiles, const JobProgress* cancel) {
     Shapes(sink, room, map, &ROOM, TEMPLATE_ROOM_MM);
     Shapes(sink, drawing, map, nullptr, TEMPLATE_OUTLINE_MM);
     Labeller labeller(map, map.UnitsPerCm / map.UnitsPerMm);
@@ -401,14 +446,16 @@ void DrawTemplate(TemplateSink& sink, const WorldLayout& layout, const F_FREEHAN
         const Pose pose = OnDevice(part.Placed, map);
         Piece(sink, part.Placed, pose, map, buffer);
         labeller.Label(sink, part, pose, page);
+        if (profiles)
+            JointHeights(sink, labeller, part, pose, page, *profiles);
     }
 }
 
 void PaintTemplate(QPainter& painter, const WorldLayout& layout, const F_FREEHAND& room,
                    const F_FREEHAND& drawing, const PaperMapping& map, const QRectF& worldClip,
-                   const JobProgress* cancel) {
+                   const std::vector<TrackProfile>* profiles, const JobProgress* cancel) {
     PainterSink sink;
-    DrawTemplate(sink, layout, room, drawing, map, worldClip, cancel);
+    DrawTemplate(sink, layout, room, drawing, map, worldClip, profiles, cancel);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     sink.Paint(painter, map);

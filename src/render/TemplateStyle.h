@@ -1,6 +1,7 @@
 #pragma once
 #include "base/JobProgress.h"
 #include "freehand/Freehand.h"
+#include "geometry/HeightProfile.h"
 #include "geometry/WorldLayout.h"
 #include "toolkit/Colors.h"
 
@@ -8,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <compare>
+#include <vector>
 
 class QPainter;
 
@@ -68,11 +70,15 @@ class TemplateSink {
 };
 
 // Draws the room, the drawing and the parts of the layout that meet
-// worldClip (cm) in the template style; stops early once cancelled.
+// worldClip (cm) in the template style, with the height in cm at each raised
+// joint when the tracks' profiles (by slot) are given; stops early once
+// cancelled.
 void DrawTemplate(TemplateSink& sink, const WorldLayout& layout, const F_FREEHAND& room,
                   const F_FREEHAND& drawing, const PaperMapping& map, const QRectF& worldClip,
+                  const std::vector<TrackProfile>* profiles = nullptr,
                   const JobProgress* cancel = nullptr);
 // The same painted with a painter.
 void PaintTemplate(QPainter& painter, const WorldLayout& layout, const F_FREEHAND& room,
                    const F_FREEHAND& drawing, const PaperMapping& map, const QRectF& worldClip,
+                   const std::vector<TrackProfile>* profiles = nullptr,
                    const JobProgress* cancel = nullptr);

@@ -5,6 +5,7 @@
 #include "DxfExport.h"
 #include "FreehandRender.h"
 #include "TemplateSvg.h"
+#include "check/HeightCheck.h"
 #include "i18n/Translate.h"
 
 #include <QFile>
@@ -68,13 +69,15 @@ TrueScaleSource::TrueScaleSource(CanvasSet& canvases, TrueScaleStyle style)
     // The template shows every lane in its colour; the picture as the screen does.
     Layout.Build(canvases.Design.Design,
                  style == TrueScaleStyle::Template || canvases.Design.ColorLanes);
+    if (style == TrueScaleStyle::Template)
+        Profiles = ProfilesOf(canvases.Design.Design, CanvasHeights(canvases));
 }
 
 void PaintTrueScale(TrueScaleSource& source, QPainter& painter, const PaperMapping& map,
                     const QRectF& worldClip, const JobProgress* cancel) {
     if (source.Style == TrueScaleStyle::Template) {
         PaintTemplate(painter, source.Layout, source.Canvases.Room.Layer,
-                      source.Canvases.Design.Freehand, map, worldClip, cancel);
+                      source.Canvases.Design.Freehand, map, worldClip, &source.Profiles, cancel);
         return;
     }
     PaintAtScale(source.Canvases, painter, {map.UnitsPerCm, map.OriginX, map.OriginY, false, 2},
@@ -139,7 +142,8 @@ bool WriteTemplateSvg(Sheet& sheet, const std::string& partial, const QString& t
     if (progress)
         progress->Total = 1;
     DrawTemplate(writer, sheet.Source.Layout, sheet.Source.Canvases.Room.Layer,
-                 sheet.Source.Canvases.Design.Freehand, sheet.Mapping(), sheet.Clip(), progress);
+                 sheet.Source.Canvases.Design.Freehand, sheet.Mapping(), sheet.Clip(),
+                 &sheet.Source.Profiles, progress);
     if (Cancelled(progress))
         return false;
     if (progress)

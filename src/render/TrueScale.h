@@ -30,6 +30,7 @@ struct TrueScaleSource {
     TrueScaleStyle Style;
     WorldExtent Extent;
     WorldLayout Layout;
+    std::vector<TrackProfile> Profiles; // the template's joint heights, by slot
 
     TrueScaleSource(CanvasSet& canvases, TrueScaleStyle style);
 };

@@ -1,7 +1,9 @@
 #include "render/TemplateStyle.h"
 #include "../geometry/GeometryTestParts.h"
+#include "geometry/HeightProfile.h"
 #include "geometry/WorldLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -104,6 +106,78 @@ TEST_F(LongStraight, TwoPiecesAtOnePlaceGetLabelsApart) {
     const QPointF apart = labels[0].At - labels[1].At;
     // Farther apart than two label heights, so the texts cannot meet.
     EXPECT_GT(std::hypot(apart.x(), apart.y()), 2 * TEMPLATE_LABEL_MM * Map.UnitsPerMm);
+}
+
+// Three straights of 60 cm end to end at the levels given, 25 mm a level.
+struct RaisedStraights : LongStraight {
+    std::vector<TrackProfile> Profiles;
+
+    void Lay(std::initializer_list<int> levels, bool closed) {
+        const size_t slot = static_cast<size_t>(Layout.Parts()[0].Slot);
+        T_TRACK& track = Design->Tracks[slot];
+        track.Initialise(&EmptyDef);
+        track.InUse = true;
+        for (int level : levels)
+            *track.InsertAfter(track.PartCount ? &track.Parts[track.PartCount - 1] : nullptr) =
+                PartOf(Brand.Parts[0], 0, static_cast<int8_t>(level));
+        Layout.Build(*Design, true);
+        Profiles.assign(slot + 1, {});
+        Profiles[slot] = ProfileOf(track, closed, 25.0f);
+    }
+    // The texts that are no piece's label, each with how far from the track's
+    // start it stands (cm).
+    std::vector<std::pair<QString, float>> JointTexts() {
+        Recorder recorder;
+        DrawTemplate(recorder, Layout, None, None, Map, QRectF(-100, -100, 400, 400), &Profiles);
+        std::vector<std::pair<QString, float>> joints;
+        // Parts come in drawing order, lower ones first.
+        const T_PLACED& first =
+            std::find_if(Layout.Parts().begin(), Layout.Parts().end(), [](const WorldPart& p) {
+                return p.Index == 0;
+            })->Placed;
+        for (const TemplateText& text : recorder.Texts)
+            if (!text.Text.startsWith("S60"))
+                joints.push_back({text.Text, static_cast<float>(std::hypot(
+                                                 text.At.x() / Map.UnitsPerCm - first.X,
+                                                 text.At.y() / Map.UnitsPerCm - first.Y))});
+        std::sort(joints.begin(), joints.end(),
+                  [](const auto& a, const auto& b) { return a.second < b.second; });
+        return joints;
+    }
+};
+
+// The template names the road's height at every raised joint, a label's
+// height inside the piece after it (or before an open track's end), across
+// the road, so that a support can be set there.
+TEST_F(RaisedStraights, RaisedJointsCarryTheirHeight) {
+    const struct {
+        std::initializer_list<int> Levels;
+        bool Closed;
+        std::vector<std::pair<const char*, float>> Joints; // text, cm along from the start
+    } cases[] = {
+        {{0, 0, 0}, false, {}},
+        {{0, 2, 0}, false, {{"2.5 cm", 60.5f}, {"2.5 cm", 120.5f}}},
+        {{0, 1, 2}, false, {{"1.3 cm", 60.5f}, {"3.8 cm", 120.5f}, {"5.0 cm", 179.5f}}},
+        {{2, 0, 0}, false, {{"5.0 cm", 0.5f}, {"2.5 cm", 60.5f}}},
+        // Closed, the end is the start: named once, at the mean of the two.
+        {{2, 0, 2}, true, {{"5.0 cm", 0.5f}, {"2.5 cm", 60.5f}, {"2.5 cm", 120.5f}}},
+    };
+    for (const auto& c : cases) {
+        Lay(c.Levels, c.Closed);
+        const auto joints = JointTexts();
+        ASSERT_EQ(joints.size(), c.Joints.size()) << "case " << &c - cases;
+        for (size_t i = 0; i < joints.size(); ++i) {
+            EXPECT_EQ(joints[i].first, QString(c.Joints[i].first)) << "case " << &c - cases;
+            // Along the middle of the road: half the 10 cm breadth across.
+            EXPECT_NEAR(joints[i].second, std::hypot(c.Joints[i].second, 5.0f), 0.3f)
+                << "case " << &c - cases << " joint " << i;
+        }
+    }
+    // Without the profiles, the template is as it always was.
+    Lay({0, 2, 0}, false);
+    Recorder recorder;
+    DrawTemplate(recorder, Layout, None, None, Map, QRectF(-100, -100, 400, 400));
+    EXPECT_EQ(recorder.Texts.size(), 3u);
 }
 
 } // namespace
