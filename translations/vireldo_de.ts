@@ -2221,5 +2221,25 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>%1 - track %2 part %3 - %4</source>
         <translation>%1 - Strecke %2 Teil %3 - %4</translation>
     </message>
+    <message>
+        <source>Save Side View</source>
+        <translation>Seitenansicht speichern</translation>
+    </message>
+    <message>
+        <source>SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv</source>
+        <translation>SVG-Bild|*.svg|PNG-Bild|*.png|CSV-Tabelle|*.csv</translation>
+    </message>
+    <message>
+        <source>The side view could not be printed.</source>
+        <translation>Die Seitenansicht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
 </context>
 </TS>

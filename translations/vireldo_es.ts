@@ -2221,5 +2221,25 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>%1 - track %2 part %3 - %4</source>
         <translation>%1 - pista %2 pieza %3 - %4</translation>
     </message>
+    <message>
+        <source>Save Side View</source>
+        <translation>Guardar vista lateral</translation>
+    </message>
+    <message>
+        <source>SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv</source>
+        <translation>Imagen SVG|*.svg|Imagen PNG|*.png|Tabla CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>The side view could not be printed.</source>
+        <translation>No se pudo imprimir la vista lateral.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
 </context>
 </TS>

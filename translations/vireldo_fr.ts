@@ -2221,5 +2221,25 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>%1 - track %2 part %3 - %4</source>
         <translation>%1 - piste %2 élément %3 - %4</translation>
     </message>
+    <message>
+        <source>Save Side View</source>
+        <translation>Enregistrer la vue de côté</translation>
+    </message>
+    <message>
+        <source>SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv</source>
+        <translation>Image SVG|*.svg|Image PNG|*.png|Tableau CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>The side view could not be printed.</source>
+        <translation>La vue de côté n'a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
 </context>
 </TS>

@@ -2221,5 +2221,25 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>%1 - track %2 part %3 - %4</source>
         <translation>%1 - pista %2 pezzo %3 - %4</translation>
     </message>
+    <message>
+        <source>Save Side View</source>
+        <translation>Salva vista laterale</translation>
+    </message>
+    <message>
+        <source>SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv</source>
+        <translation>Immagine SVG|*.svg|Immagine PNG|*.png|Tabella CSV|*.csv</translation>
+    </message>
+    <message>
+        <source>The side view could not be printed.</source>
+        <translation>Non è stato possibile stampare la vista laterale.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salva...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
 </context>
 </TS>

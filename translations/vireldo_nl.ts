@@ -2221,5 +2221,25 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>%1 - track %2 part %3 - %4</source>
         <translation>%1 - baan %2 deel %3 - %4</translation>
     </message>
+    <message>
+        <source>Save Side View</source>
+        <translation>Zijaanzicht opslaan</translation>
+    </message>
+    <message>
+        <source>SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv</source>
+        <translation>SVG-afbeelding|*.svg|PNG-afbeelding|*.png|CSV-tabel|*.csv</translation>
+    </message>
+    <message>
+        <source>The side view could not be printed.</source>
+        <translation>Het zijaanzicht kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>Op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
 </context>
 </TS>

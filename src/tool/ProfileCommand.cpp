@@ -2,28 +2,7 @@
 #include "PaintedDesign.h"
 #include "base/TextValues.h"
 #include "base/TextWriter.h"
-#include "report/SideView.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-
-namespace {
-
-constexpr int CHART_WIDTH = 1200;
-constexpr int CHART_HEIGHT = 400;
-
-bool WritePng(const std::string& svg, const std::string& out) {
-    QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    QImage image(CHART_WIDTH, CHART_HEIGHT, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(out.c_str()), "PNG");
-}
-
-} // namespace
+#include "render/SideViewFile.h"
 
 int ProfileCommand(const ToolArgs& args) {
     if (!args.Options.count("o"))
@@ -47,11 +26,7 @@ int ProfileCommand(const ToolArgs& args) {
         return UsageError("--track needs the number of a track of the design");
     const SideView view =
         SideViewOf(design, slot, design.Brand ? DefaultHeightsFor(*design.Brand) : SystemHeights{});
-    if (ext == "csv")
-        return WriteFileAtomically(out, SideViewCsv(view)) ? 0 : Fail("cannot write " + out);
-    const std::string svg = SideViewSvg(view, CHART_WIDTH, CHART_HEIGHT);
-    if (ext == "svg")
-        return WriteFileAtomically(out, svg) ? 0 : Fail("cannot write " + out);
-    const auto application = GuiApplication();
-    return WritePng(svg, out) ? 0 : Fail("cannot write " + out);
+    // A picture is painted with fonts, which want the application object.
+    const auto application = ext == "png" ? GuiApplication() : nullptr;
+    return WriteSideViewFile(view, out) ? 0 : Fail("cannot write " + out);
 }

@@ -4,6 +4,7 @@
 #include "JobRunner.h"
 #include "LayoutCheckDock.h"
 #include "PrintAtScale.h"
+#include "ProgramPrinter.h"
 #include "app/Appl.h"
 #include "app/DesignCommands.h"
 #include "app/ViewCommands.h"
@@ -24,13 +25,12 @@ namespace {
 const char* const INSERT_CAPTION = Texts::Mark("Inser&t");
 const char* const OVERWRITE_CAPTION = Texts::Mark("Overwri&te");
 
-// The printer of the program: its set-up stays from one print to the next.
-QPrinter& Printer() {
+} // namespace
+
+QPrinter& ProgramPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
 }
-
-} // namespace
 
 void TMainForm::OverwriteButtonClick() {
     ApplRef.InsertMode = !ApplRef.InsertMode;
@@ -58,12 +58,12 @@ void TMainForm::SaveGIFClick() {
 }
 
 void TMainForm::PageSetupMenuClick() {
-    ApplRef.Dialogs().PageSetup(Printer());
+    ApplRef.Dialogs().PageSetup(ProgramPrinter());
 }
 
 void TMainForm::PrintMenuClick() {
     A_APPL& appl = ApplRef;
-    QPrinter& printer = Printer();
+    QPrinter& printer = ProgramPrinter();
     if (!appl.Dialogs().Print(printer))
         return;
     printer.setDocName(windowTitle());
@@ -77,7 +77,7 @@ void TMainForm::PrintAtScaleClick() {
                        Texts::Mark("Nothing to print: the design has no tracks, drawing or room."));
         return;
     }
-    PrintAtScale(appl, Printer(), this);
+    PrintAtScale(appl, ProgramPrinter(), this);
 }
 
 void TMainForm::ShowInfoPage(TrackListPage page) {

@@ -1,13 +1,16 @@
 #include "SideViewDock.h"
 
+#include "ProgramPrinter.h"
+#include "SideViewPrint.h"
 #include "app/Appl.h"
-#include "app/LapCommands.h"
+#include "app/SideViewCommands.h"
 #include "i18n/Translate.h"
-#include "report/SideView.h"
+#include "render/SideViewFile.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TSideViewDock::TSideViewDock(A_APPL& appl, QWidget* parent)
@@ -15,9 +18,25 @@ TSideViewDock::TSideViewDock(A_APPL& appl, QWidget* parent)
     setObjectName("SideViewDock");
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
+    auto* row = new QHBoxLayout;
     TrackChoice = new QComboBox(body);
     TrackChoice->setObjectName("SideViewTrack");
-    layout->addWidget(TrackChoice);
+    row->addWidget(TrackChoice, 1);
+    SaveButton = new QPushButton(Texts::tr("&Save..."), body);
+    SaveButton->setObjectName("SideViewSave");
+    row->addWidget(SaveButton);
+    PrintButton = new QPushButton(Texts::tr("&Print..."), body);
+    PrintButton->setObjectName("SideViewPrint");
+    row->addWidget(PrintButton);
+    layout->addLayout(row);
+    connect(SaveButton, &QPushButton::clicked, this, [this] {
+        if (ChosenSlot() >= 0)
+            SaveSideViewCommand(ApplRef, ChosenSlot());
+    });
+    connect(PrintButton, &QPushButton::clicked, this, [this] {
+        if (ChosenSlot() >= 0)
+            PrintSideViewCommand(ApplRef, ChosenSlot(), ProgramPrinter());
+    });
     Chart = new TSideViewChart(body);
     Chart->setObjectName("SideViewChart");
     layout->addWidget(Chart, 1);
@@ -53,28 +72,31 @@ void TSideViewDock::Refresh() {
     ShowChosen();
 }
 
-void TSideViewDock::ShowChosen() {
+int TSideViewDock::ChosenSlot() const {
     const int index = TrackChoice->currentIndex();
-    if (index < 0 || index >= static_cast<int>(Slots.size())) {
+    return index >= 0 && index < static_cast<int>(Slots.size()) ? Slots[static_cast<size_t>(index)]
+                                                                : -1;
+}
+
+void TSideViewDock::ShowChosen() {
+    const int slot = ChosenSlot();
+    SaveButton->setEnabled(slot >= 0);
+    PrintButton->setEnabled(slot >= 0);
+    if (slot < 0) {
         Chart->Show({});
         return;
     }
-    auto view = std::make_shared<SideView>(SideViewOf(
-        ApplRef.Design.Design, Slots[static_cast<size_t>(index)], DesignHeights(ApplRef)));
-    SideViewWords words;
-    words.Title = Texts::tr("Track %1, %2 m").toStdString();
-    words.Comfortable = Texts::tr("up to %1 %").toStdString();
-    words.Steep = Texts::tr("over %1 %").toStdString();
-    words.TooSteep = Texts::tr("over %1 %, too steep").toStdString();
-    Chart->Show(
-        [view, words](int width, int height) { return SideViewSvg(*view, width, height, words); });
+    auto view = std::make_shared<SideView>(WindowSideView(ApplRef, slot));
+    Chart->Show([view, words = WindowSideViewWords()](QPainter& painter, const QRectF& area) {
+        PaintSideView(*view, painter, area, words);
+    });
 }
 
 TSideViewChart::TSideViewChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 160);
 }
 
-void TSideViewChart::Show(std::function<std::string(int, int)> picture) {
+void TSideViewChart::Show(std::function<void(QPainter&, const QRectF&)> picture) {
     Picture = std::move(picture);
     update();
 }
@@ -82,8 +104,6 @@ void TSideViewChart::Show(std::function<std::string(int, int)> picture) {
 void TSideViewChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (!Picture)
-        return;
-    QSvgRenderer renderer(QByteArray::fromStdString(Picture(width(), height())));
-    renderer.render(&painter, rect());
+    if (Picture)
+        Picture(painter, rect());
 }

@@ -7,12 +7,15 @@
 
 class A_APPL;
 class QComboBox;
+class QPainter;
+class QRectF;
+class QPushButton;
 class TSideViewChart;
 
 // "Side View": a track's road height against the distance along it, each
 // lane coloured by its gradient and the bridges too low marked; the track
-// chosen in a list, the selected one when it opens. Refreshed after every
-// edit while it shows.
+// chosen in a list, the selected one when it opens; saved as a picture or a
+// table, or printed. Refreshed after every edit while it shows.
 class TSideViewDock : public QDockWidget {
     Q_OBJECT
   public:
@@ -20,10 +23,14 @@ class TSideViewDock : public QDockWidget {
     void Refresh();
 
     QComboBox* TrackChoice = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* PrintButton = nullptr;
     TSideViewChart* Chart = nullptr;
 
   private:
     void ShowChosen();
+    // The slot of the track shown, -1 for none.
+    int ChosenSlot() const;
     A_APPL& ApplRef;
     std::vector<int> Slots; // of the tracks in the list
 };
@@ -33,12 +40,12 @@ class TSideViewChart : public QWidget {
     Q_OBJECT
   public:
     explicit TSideViewChart(QWidget* parent);
-    // The picture for a size, empty for no track.
-    void Show(std::function<std::string(int, int)> picture);
+    // What paints the picture into an area, empty for no track.
+    void Show(std::function<void(QPainter&, const QRectF&)> picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::function<std::string(int, int)> Picture;
+    std::function<void(QPainter&, const QRectF&)> Picture;
 };

@@ -4,12 +4,15 @@
 #include "ui/HeightsDialog.h"
 #include "ui/LayoutCheckDock.h"
 #include "ui/SideViewDock.h"
+#include "ui/SideViewPrint.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 // Heights in the window: the dialog, the check that follows it, the settings.
 class HeightsUiTest : public QObject {
@@ -118,6 +121,62 @@ class HeightsUiTest : public QObject {
         f.Design().Tracks[1].InUse = false;
         f.Appl->Changes.Announce({ChangeKind::Design});
         QCOMPARE(dock->TrackChoice->count(), 1);
+    }
+
+    // The side view of the track shown saves as a picture or a table by the
+    // extension chosen (an SVG without one) and prints across a page; a file
+    // it cannot write is said, and a cancelled dialog writes nothing.
+    void theSideViewSavesAndPrints() {
+        EditFixture f;
+        f.Lay(0, {"S350"});
+        f.Lay(1, {"S350", "S350", "S350"}, 100, 0).Parts[1].Height = 2;
+        f.Appl->Design.SelectedTrack = &f.Design().Tracks[1];
+        f.Trigger("SideViewMenu");
+        TSideViewDock* dock = f.Form->SideView;
+        QTemporaryDir folder;
+        const QString dir = folder.path() + "/";
+        for (const char* name : {"a.csv", "b.png", "c", "d.SVG"})
+            f.Dialogs->FileNames.push_back((dir + name).toStdString());
+        for (int i = 0; i < 4; ++i)
+            dock->SaveButton->click();
+        QCOMPARE(f.Dialogs->FileDialogs.back().Title, std::string("Save Side View"));
+        QFile csv(dir + "a.csv");
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray table = csv.readAll();
+        QVERIFY(table.startsWith("lane,distance_cm,height_mm,gradient_percent,part"));
+        QVERIFY(table.contains("\n1,35.00,25.00,")); // up to the raised part: one level of 25 mm
+        QCOMPARE(QImage(dir + "b.png").size(), QSize(1200, 400));
+        QFile svg(dir + "c.svg");
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("Track 2"));
+        QVERIFY(QFile::exists(dir + "d.SVG"));
+        QVERIFY(f.Dialogs->Messages.empty());
+        // Into a folder that is not there.
+        f.Dialogs->FileNames.push_back((dir + "none/e.svg").toStdString());
+        dock->SaveButton->click();
+        QCOMPARE(f.Dialogs->Messages.size(), size_t{1});
+        QVERIFY(f.Dialogs->Messages[0].find("none/e.svg") != std::string::npos);
+        // Cancelled: nothing written.
+        dock->SaveButton->click();
+        QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 4);
+        // Printed to a PDF file; refused by the print dialog, nothing printed.
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir + "side.pdf");
+        f.Dialogs->PrintAnswer = false;
+        PrintSideViewCommand(*f.Appl, 1, printer);
+        QVERIFY(!QFile::exists(dir + "side.pdf"));
+        f.Dialogs->PrintAnswer = true;
+        PrintSideViewCommand(*f.Appl, 1, printer);
+        QFile pdf(dir + "side.pdf");
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QCOMPARE(f.Dialogs->Messages.size(), size_t{1});
+        // Without a track there is nothing to save or print.
+        f.Design().Tracks[0].InUse = f.Design().Tracks[1].InUse = false;
+        f.Appl->Changes.Announce({ChangeKind::Design});
+        QVERIFY(!dock->SaveButton->isEnabled());
+        QVERIFY(!dock->PrintButton->isEnabled());
     }
 };
 
