@@ -1,11 +1,10 @@
 #include "Settings.h"
 
 #include "Appl.h"
+#include "HeightSettings.h"
 #include "render/TrueScale.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QStandardPaths>
 #include <QStringList>
 #include <cstring>
 
@@ -84,38 +83,6 @@ void WriteCar(QSettings& store, const CarPreset& car) {
     WriteFloat(store, "CarLateral", static_cast<float>(car.Values.Lateral));
 }
 
-// Each system's heights the user set, as six numbers in the "C" format under
-// the system's name: level, deck, clearance (mm), comfortable and maximum
-// gradient (%), support span (cm). A list that is not six sound numbers is
-// not taken.
-void ReadHeights(QSettings& store, A_APPL& appl) {
-    store.beginGroup("Heights");
-    for (const QString& brand : store.childKeys()) {
-        const QStringList values = store.value(brand).toStringList();
-        float v[6] = {};
-        bool sound = values.size() == 6;
-        for (int i = 0; sound && i < 6; ++i)
-            v[i] = values[i].toFloat(&sound);
-        const SystemHeights heights{v[0], v[1], v[2], v[3], v[4], v[5]};
-        if (sound && SoundHeights(heights))
-            appl.ChosenHeights[brand.toLatin1().toStdString()] = heights;
-    }
-    store.endGroup();
-}
-
-void WriteHeights(QSettings& store, const A_APPL& appl) {
-    store.remove("Heights");
-    store.beginGroup("Heights");
-    for (const auto& [brand, h] : appl.ChosenHeights) {
-        QStringList values;
-        for (float v : {h.LevelMm, h.DeckMm, h.ClearanceMm, h.ComfortablePercent, h.MaximumPercent,
-                        h.SupportSpanCm})
-            values << QString::number(static_cast<double>(v), 'g', 9);
-        store.setValue(QString::fromLatin1(brand.c_str()), values);
-    }
-    store.endGroup();
-}
-
 // The fresh-install marker: a previous run wrote the values.
 bool WrittenBefore(QSettings& store) {
     int marker = 1;
@@ -159,7 +126,7 @@ void ReadValues(A_APPL& appl, QSettings& store) {
     ReadInt(store, "WindowState", appl.StoredWindowState);
     ReadInt(store, "PaletteWidth", appl.PaletteWidth);
     ReadQuickKeys(store, appl);
-    ReadHeights(store, appl);
+    appl.ChosenHeights = StoredHeights(store);
     ReadText(store, "Brand", appl.StoredBrand);
     ReadText(store, "Room", appl.StoredRoom);
     ReadText(store, "Language", appl.Language);
@@ -201,20 +168,6 @@ void WriteRecent(QSettings& store, const A_APPL& appl) {
 
 } // namespace
 
-std::unique_ptr<QSettings> OpenSettings(const std::string& fileName) {
-    if (!fileName.empty())
-        return std::make_unique<QSettings>(QString::fromLocal8Bit(fileName.c_str()),
-                                           QSettings::IniFormat);
-#ifdef _WIN32
-    return std::make_unique<QSettings>("HKEY_CURRENT_USER\\SOFTWARE\\Vireldo 2000",
-                                       QSettings::NativeFormat);
-#else
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
-    return std::make_unique<QSettings>(QDir(folder).filePath("Vireldo/Vireldo 2000.ini"),
-                                       QSettings::IniFormat);
-#endif
-}
-
 void ReadSettings(A_APPL& appl, QSettings& store) {
     const bool written = WrittenBefore(store);
     WriteInt(store, "FreshInstall", 0);
@@ -244,7 +197,7 @@ void WriteSettings(A_APPL& appl, QSettings& store, int windowState) {
     WriteInt(store, "WindowState", windowState);
     WriteInt(store, "PaletteWidth", appl.PaletteWidth);
     WriteQuickKeys(store, appl);
-    WriteHeights(store, appl);
+    StoreHeights(store, appl.ChosenHeights);
     WriteBool(store, "Ruler", design.Ruler);
     WriteBool(store, "ColorLanes", design.ColorLanes);
     WriteBool(store, "Filled", design.Filled);

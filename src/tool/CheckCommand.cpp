@@ -1,4 +1,5 @@
 #include "DesignDocument.h"
+#include "ToolHeights.h"
 #include "base/TextValues.h"
 #include "check/HeightCheck.h"
 #include "check/LoopCloser.h"
@@ -186,7 +187,8 @@ int CheckCommand(const ToolArgs& args) {
         Fail(error);
         return CHECK_UNREADABLE;
     }
-    const CheckResult result = CheckDesign(document->Design, ToleranceOf(args));
+    const CheckResult result =
+        CheckDesign(document->Design, ToleranceOf(args), ToolHeights(args, document->Design.Brand));
     WriteOut(args.Options.count("json") ? Json(result) : Text(result));
     return result.Clean() ? CHECK_CLEAN : CHECK_FINDINGS;
 }

@@ -1,5 +1,6 @@
 #include "DesignDocument.h"
 #include "PaintedDesign.h"
+#include "ToolHeights.h"
 #include "base/TextValues.h"
 #include "base/TextWriter.h"
 #include "render/SideViewFile.h"
@@ -24,8 +25,7 @@ int ProfileCommand(const ToolArgs& args) {
             slot = s;
     if (slot < 0)
         return UsageError("--track needs the number of a track of the design");
-    const SideView view =
-        SideViewOf(design, slot, design.Brand ? DefaultHeightsFor(*design.Brand) : SystemHeights{});
+    const SideView view = SideViewOf(design, slot, ToolHeights(args, design.Brand));
     // A picture is painted with fonts, which want the application object.
     const auto application = ext == "png" ? GuiApplication() : nullptr;
     return WriteSideViewFile(view, out) ? 0 : Fail("cannot write " + out);

@@ -1,4 +1,5 @@
 #include "PaintedDesign.h"
+#include "ToolHeights.h"
 #include "base/TextValues.h"
 #include "check/HeightCheck.h"
 #include "render/Repaint.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Workspace> PaintedDesign(const ToolArgs& args, const char* comma
         std::fprintf(stderr, "%s\n", message.c_str());
     work->Design.Design = document->Design;
     work->Design.Freehand = document->Freehand;
+    work->ChosenHeights = ToolChosenHeights(args);
     if (!args.Options.count("offset"))
         work->Design.Offset = document->Offset;
     if (args.Options.count("room")) {
@@ -107,7 +109,7 @@ int ReportCommand(const ToolArgs& args) {
     units.Metric = !args.Options.count("feet");
     C_VIRELDO& design = work->Design;
     T_DESIGN& layout = design.Design;
-    const SystemHeights heights = layout.Brand ? DefaultHeightsFor(*layout.Brand) : SystemHeights{};
+    const SystemHeights heights = ToolHeights(args, layout.Brand);
     WriteOut(BuildTrackListHtml(layout, design.View.Box, design.Zoom, units,
                                 SupportsHtml(SupportsOf(layout, heights), units)));
     return 0;

@@ -1,4 +1,5 @@
 #include "DesignDocument.h"
+#include "ToolHeights.h"
 #include "base/TextValues.h"
 #include "sim/LapSimulation.h"
 
@@ -117,7 +118,8 @@ int SimulateCommand(const ToolArgs& args) {
     Car car;
     if (!CarOf(args, car, error))
         return Fail(error);
-    const std::vector<TrackLaps> tracks = SimulateDesign(document->Design, car);
+    const std::vector<TrackLaps> tracks =
+        SimulateDesign(document->Design, car, ToolHeights(args, document->Design.Brand).LevelMm);
     if (args.Options.count("trace") && !WriteTrace(args.Options.at("trace"), tracks))
         return Fail("cannot write " + args.Options.at("trace"));
     WriteOut(args.Options.count("json") ? Json(tracks, car) : Text(tracks));

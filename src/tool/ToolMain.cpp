@@ -87,8 +87,11 @@ const Subcommand SUBCOMMANDS[] = {
      "    pages with nothing of the layout on them are left out unless --all-pages.\n"
      "    --style template draws every piece as its outline with its lane lines, its\n"
      "    code and number, nothing filled (the default of --tiles); screen paints the\n"
-     "    layout as the printout does (the default otherwise).",
-     {"tiles", "all-pages"}},
+     "    layout as the printout does (the default otherwise). The template writes\n"
+     "    the road's height at each raised joint.\n"
+     "    --default-heights takes the system's own heights, not those chosen in the\n"
+     "    window (Options > Heights...).",
+     {"tiles", "all-pages", "default-heights"}},
     {"check",
      CheckCommand,
      {"dir", "tolerance"},
@@ -109,8 +112,10 @@ const Subcommand SUBCOMMANDS[] = {
      "    {code, missing}, clean. Heights follow the system's level height, deck,\n"
      "    clearance and gradients. Tracks and parts are numbered from 1, as the\n"
      "    track list numbers them. Exit code 0: nothing found, 1: findings,\n"
-     "    2: unreadable.",
-     {"json"}},
+     "    2: unreadable.\n"
+     "    --default-heights takes the system's own heights, not those chosen in the\n"
+     "    window (Options > Heights...).",
+     {"json", "default-heights"}},
     {"profile",
      ProfileCommand,
      {"dir", "track", "o"},
@@ -119,8 +124,10 @@ const Subcommand SUBCOMMANDS[] = {
      "    Writes the side view of track N (1 unless given): the road's height\n"
      "    against the distance along each lane, coloured by gradient, bridges too\n"
      "    low marked. The CSV holds lane,distance_cm,height_mm,gradient_percent,part\n"
-     "    at each part's start and end.",
-     {}},
+     "    at each part's start and end.\n"
+     "    --default-heights takes the system's own heights, not those chosen in the\n"
+     "    window (Options > Heights...).",
+     {"default-heights"}},
     {"simulate",
      SimulateCommand,
      {"dir", "car", "vmax", "accel", "brake", "lateral", "trace"},
@@ -135,8 +142,10 @@ const Subcommand SUBCOMMANDS[] = {
      "    lap_s, average_mps, top_mps, full_throttle (0 to 1), entry_mps[] per piece},\n"
      "    difference_s, difference_percent (lane 2 against lane 1)}. --trace writes\n"
      "    track,lane,distance_m,speed_mps,piece for every closed track. Exit code 0:\n"
-     "    every track has its laps, 1: a track is not closed, 2: unreadable.",
-     {"json"}},
+     "    every track has its laps, 1: a track is not closed, 2: unreadable.\n"
+     "    --default-heights takes the system's own heights, not those chosen in the\n"
+     "    window (Options > Heights...).",
+     {"json", "default-heights"}},
     {"close",
      CloseCommand,
      {"dir", "track", "max-parts", "tolerance", "o"},
@@ -156,8 +165,11 @@ const Subcommand SUBCOMMANDS[] = {
      "report FILE.tr3 [--dir DIR] [--feet] [--zoom Z] [--size WxH] [--fit]\n"
      "    Writes the design's track list as the Info page shows it: parts with stock,\n"
      "    used and free counts, every placed part, lane lengths (metres, or feet with\n"
-     "    --feet), curve counts, and the design size as painted at that zoom and size.",
-     {"feet", "fit"}},
+     "    --feet), curve counts, the supports to buy, and the design size as painted\n"
+     "    at that zoom and size.\n"
+     "    --default-heights takes the system's own heights, not those chosen in the\n"
+     "    window (Options > Heights...).",
+     {"feet", "fit", "default-heights"}},
     {"catalogue",
      CatalogueCommand,
      {"dir", "brand", "o"},
