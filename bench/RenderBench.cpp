@@ -101,3 +101,25 @@ static void BM_MaxFourTimesFitFull(benchmark::State& state) {
     Measure(state, canvas, FULL);
 }
 BENCHMARK(BM_MaxFourTimesFitFull)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The largest design with every tenth part raised, at 0.26 px/cm (the first
+// zoom that draws its parts in full), without and with Show Heights: the
+// shadows, the raised runs' labels and the roads showing through.
+static void BM_MaxRaisedShowHeights(benchmark::State& state) {
+    static MaxDesign raised;
+    for (T_TRACK& track : raised.Design->Tracks)
+        for (int i = 0; i < track.PartCount; i += 10)
+            track.Parts[i].Height = 1;
+    Canvas canvas(raised);
+    canvas.Fit();
+    const float fit = canvas.Design.Zoom, middle = 0.26f;
+    canvas.Design.Zoom = middle;
+    canvas.Design.Offset = {canvas.Design.Offset.X * middle / fit,
+                            canvas.Design.Offset.Y * middle / fit};
+    canvas.Design.ShowHeights = state.range(0) == 1;
+    for (auto _ : state)
+        RepaintPanel(canvas.Set);
+    state.counters["parts"] = canvas.Placement->Count;
+    state.SetLabel(canvas.Design.ShowHeights ? "Show Heights" : "heights not shown");
+}
+BENCHMARK(BM_MaxRaisedShowHeights)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,28 +5,81 @@
 #include "i18n/LocalNumber.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
-// The shown entries that lie lower than a raised part whose box they meet.
-void UnderRaisedParts(const T_PLACEMENT& placement, const std::vector<int>& shown,
-                      std::vector<int>& under) {
-    under.clear();
-    if (placement.Index.Count() != placement.Count)
-        return;
-    thread_local std::vector<int> near;
-    for (int i : shown) {
-        const int8_t height = placement.Entries[i].Part->Height;
-        if (height <= 0)
-            continue;
-        placement.Index.Meeting(placement.Index.BoxOf(i), near);
-        for (int j : near)
-            if (placement.Entries[j].Part->Height < height)
-                under.push_back(j);
-    }
-    std::sort(under.begin(), under.end());
-    under.erase(std::unique(under.begin(), under.end()), under.end());
+// A raised part as far as it may cover others: its outline lies within its
+// reach of its start pose.
+struct Raised {
+    float X, Y, Reach;
+    int8_t Height;
+    const T_TRACK* Track;
+    long Index; // in its track
+};
+
+long IndexInTrack(const T_PLACED& placed) {
+    return static_cast<long>(placed.Part - &placed.Track->Parts[0]);
 }
+
+// The parts joined to a raised one meet it at their ends only.
+bool Joined(const Raised& raised, const T_PLACED& placed) {
+    if (raised.Track != placed.Track || !placed.Track)
+        return false;
+    const long apart = std::labs(raised.Index - IndexInTrack(placed));
+    return apart == 1 || apart == placed.Track->PartCount - 1;
+}
+
+// The shown raised parts on a grid of cells as large as the longest reach,
+// so that a part's neighbours are found in the cells round it.
+class RaisedGrid {
+  public:
+    void Build(const T_PLACEMENT& placement, const std::vector<int>& shown) {
+        Parts.clear();
+        Cells.clear();
+        Cell = 1.0f;
+        for (int i : shown) {
+            const T_PLACED& placed = placement.Entries[i];
+            if (placed.Part->Height > 0) {
+                Parts.push_back({placed.WorldX, placed.WorldY, PartReach(*placed.Part),
+                                 placed.Part->Height, placed.Track,
+                                 placed.Track ? IndexInTrack(placed) : -1});
+                Cell = std::max(Cell, Parts.back().Reach);
+            }
+        }
+        for (size_t k = 0; k < Parts.size(); ++k)
+            Cells[Key(CellOf(Parts[k].X), CellOf(Parts[k].Y))].push_back(k);
+    }
+    bool Empty() const { return Parts.empty(); }
+    // Whether a higher raised part may cover the placed one.
+    bool Covers(const T_PLACED& placed) const {
+        const float reach = PartReach(*placed.Part);
+        const float x = placed.WorldX, y = placed.WorldY, around = reach + Cell;
+        for (long long cx = CellOf(x - around); cx <= CellOf(x + around); ++cx)
+            for (long long cy = CellOf(y - around); cy <= CellOf(y + around); ++cy) {
+                const auto found = Cells.find(Key(cx, cy));
+                if (found == Cells.end())
+                    continue;
+                for (size_t k : found->second) {
+                    const Raised& r = Parts[k];
+                    const float dx = r.X - x, dy = r.Y - y, both = r.Reach + reach;
+                    if (r.Height > placed.Part->Height && dx * dx + dy * dy <= both * both &&
+                        !Joined(r, placed))
+                        return true;
+                }
+            }
+        return false;
+    }
+
+  private:
+    long long CellOf(float v) const { return static_cast<long long>(std::floor(v / Cell)); }
+    static long long Key(long long x, long long y) { return (x << 32) ^ (y & 0xFFFFFFFF); }
+    std::vector<Raised> Parts;
+    std::unordered_map<long long, std::vector<size_t>> Cells;
+    float Cell = 1.0f;
+};
 
 std::vector<const T_PART*> PeakParts(const T_DESIGN& design) {
     std::vector<const T_PART*> peaks;
@@ -44,14 +97,12 @@ void DrawHeightMarks(const T_PLACEMENT& placement, const std::vector<int>& shown
                      const T_DESIGN& design, float levelMm, P_VIEW& view) {
     if (!view.ShowHeights || !view.UseBitmap || view.Printing)
         return;
-    const bool anyRaised = std::any_of(
-        shown.begin(), shown.end(), [&](int i) { return placement.Entries[i].Part->Height > 0; });
-    if (!anyRaised)
+    thread_local RaisedGrid raised;
+    raised.Build(placement, shown);
+    if (raised.Empty())
         return;
-    thread_local std::vector<int> under;
-    UnderRaisedParts(placement, shown, under);
-    for (int i : under)
-        if (std::binary_search(shown.begin(), shown.end(), i))
+    for (int i : shown)
+        if (raised.Covers(placement.Entries[i]))
             DrawHiddenOutline(placement.Entries[i], view);
     const std::vector<const T_PART*> peaks = PeakParts(design);
     for (int i : shown) {

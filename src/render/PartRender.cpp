@@ -397,6 +397,11 @@ void DrawHeightLabel(const T_PLACED& placed, P_VIEW& view, const QString& text) 
     RasterBitmap& bitmap = *view.Bitmap;
     bitmap.SetFont(DRAWING_FONT, HEIGHT_LABEL_SIZE);
     const int width = bitmap.TextWidth(text), height = bitmap.TextHeight();
+    // A label much longer than its part would cover its neighbours' labels and
+    // the layout with them: zoomed out, the shadows tell what is raised.
+    const int longest = std::max(box.MaxX - box.MinX, box.MaxY - box.MinY);
+    if (2 * width > 3 * longest)
+        return;
     const int x = box.MinX + (box.MaxX - box.MinX - width) / 2;
     const int y = box.MinY + (box.MaxY - box.MinY - height) / 2;
     bitmap.FillRect(x - 2, y - 1, x + width + 2, y + height + 1, RGB_BLACK);
