@@ -77,21 +77,47 @@ TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm) {
     return profile;
 }
 
-std::vector<int> RaisedRunPeaks(const T_TRACK& track) {
-    std::vector<int> peaks;
-    int peak = -1;
-    for (int i = 0; i < track.PartCount; ++i) {
-        const int8_t height = track.Parts[i].Height;
-        if (height <= 0) {
-            if (peak >= 0)
-                peaks.push_back(peak);
-            peak = -1;
-        } else if (peak < 0 || height > track.Parts[peak].Height) {
+namespace {
+
+// The first of the highest parts from `from`, `count` parts on, round the track.
+int PeakOf(const T_TRACK& track, int from, int count) {
+    int peak = from;
+    for (int k = 1; k < count; ++k) {
+        const int i = (from + k) % track.PartCount;
+        if (track.Parts[i].Height > track.Parts[peak].Height)
             peak = i;
-        }
     }
-    if (peak >= 0)
-        peaks.push_back(peak);
+    return peak;
+}
+
+} // namespace
+
+std::vector<int> RaisedRunPeaks(const T_TRACK& track, bool closed) {
+    const int n = track.PartCount;
+    const auto raised = [&](int i) { return track.Parts[i].Height > 0; };
+    // A closed track's run across its start begins before it.
+    int start = 0;
+    if (closed && n > 0 && raised(0) && raised(n - 1)) {
+        start = n - 1;
+        while (start > 0 && raised(start - 1))
+            --start;
+        if (start == 0)
+            return {PeakOf(track, 0, n)}; // raised all round
+    }
+    std::vector<int> peaks;
+    for (int k = 0; k < n;) {
+        const int i = (start + k) % n;
+        if (!raised(i)) {
+            ++k;
+            continue;
+        }
+        int length = 1;
+        while (k + length < n && raised((start + k + length) % n))
+            ++length;
+        peaks.push_back(PeakOf(track, i, length));
+        k += length;
+    }
+    std::sort(peaks.begin(), peaks.end());
     return peaks;
 }
 

@@ -49,8 +49,9 @@ TrackProfile ProfileOf(const T_TRACK& track, bool closed, float levelMm);
 
 // The parts that name the height of the raised runs of a track (parts
 // joined one after another above level 0): the first of a run's highest
-// parts, ascending. A run across a closed track's start counts as two.
-std::vector<int> RaisedRunPeaks(const T_TRACK& track);
+// parts in driving order, ascending. On a closed track a run may go on
+// across its start.
+std::vector<int> RaisedRunPeaks(const T_TRACK& track, bool closed);
 
 // A height as a racer sets a support: to the millimetre, in centimetres with
 // one decimal ("12.5 mm" is "1.3"), never "-0.0".

@@ -1,6 +1,7 @@
 #include "HeightMarks.h"
 
 #include "PartRender.h"
+#include "check/LayoutCheck.h"
 #include "geometry/HeightProfile.h"
 #include "i18n/LocalNumber.h"
 
@@ -81,20 +82,24 @@ class RaisedGrid {
     float Cell = 1.0f;
 };
 
-std::vector<const T_PART*> PeakParts(const T_DESIGN& design) {
+std::vector<const T_PART*> PeakParts(T_DESIGN& design) {
     std::vector<const T_PART*> peaks;
-    for (const T_TRACK& track : design.Tracks)
-        if (track.InUse)
-            for (int i : RaisedRunPeaks(track))
-                peaks.push_back(&track.Parts[i]);
+    for (T_TRACK& track : design.Tracks) {
+        if (!track.InUse || track.PartCount == 0)
+            continue;
+        // Whether it closes is only asked of a track raised at both ends.
+        const bool wraps = track.Parts[0].Height > 0 && track.Parts[track.PartCount - 1].Height > 0;
+        for (int i : RaisedRunPeaks(track, wraps && TrackCloses(track)))
+            peaks.push_back(&track.Parts[i]);
+    }
     std::sort(peaks.begin(), peaks.end());
     return peaks;
 }
 
 } // namespace
 
-void DrawHeightMarks(const T_PLACEMENT& placement, const std::vector<int>& shown,
-                     const T_DESIGN& design, float levelMm, P_VIEW& view) {
+void DrawHeightMarks(const T_PLACEMENT& placement, const std::vector<int>& shown, T_DESIGN& design,
+                     float levelMm, P_VIEW& view) {
     if (!view.ShowHeights || !view.UseBitmap || view.Printing)
         return;
     thread_local RaisedGrid raised;

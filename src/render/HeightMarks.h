@@ -8,4 +8,4 @@
 // raised part shows through it faintly, and every raised run is labelled
 // with its height in centimetres at its highest part (levelMm per level).
 void DrawHeightMarks(const T_PLACEMENT& placement, const std::vector<int>& shown,
-                     const T_DESIGN& design, float levelMm, P_VIEW& view);
+                     T_DESIGN& design, float levelMm, P_VIEW& view);

@@ -153,7 +153,20 @@ TEST_F(Heights, EachRaisedRunIsNamedAtItsHighestPart) {
         {"S350^1 S350^1 S350^-1 S350^4 S350^5 S350^5", {0, 4}}, // a dip between two runs
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RaisedRunPeaks(Lay(c.Text)), c.Peaks) << c.Text;
+        EXPECT_EQ(RaisedRunPeaks(Lay(c.Text), false), c.Peaks) << c.Text;
+    // Closed, a run goes on across the start: one peak, the first in driving order.
+    const struct {
+        const char* Text;
+        std::vector<int> Peaks;
+    } loops[] = {
+        {"S350^3 S350^2 S350 S350 S350^1 S350^3", {5}},
+        {"S350^3 S350^2 S350 S350^1 S350 S350^2", {0, 3}},
+        {"S350^2 S350 S350^1", {0}},
+        {"S350^1 S350^2 S350^1", {1}}, // raised all round
+        {"S350 S350^2 S350", {1}},
+    };
+    for (const auto& c : loops)
+        EXPECT_EQ(RaisedRunPeaks(Lay(c.Text), true), c.Peaks) << c.Text;
 }
 
 TEST(HeightCmText, ToTheMillimetreInCentimetres) {
