@@ -33,10 +33,14 @@ SideViewWords WindowSideViewWords() {
 }
 
 void SaveSideViewCommand(A_APPL& appl, int slot) {
-    const std::string name = appl.Dialogs().SaveFile(
-        {Texts::Mark("Save Side View"),
-         Texts::Mark("SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv"), "svg",
-         DialogFolder(appl), ProposedName(appl, appl.Design.Design.FileName, "svg")});
+    // Named apart from the layout's own export: "oval-track1-side.svg".
+    const std::string layout = ProposedName(appl, appl.Design.Design.FileName, "svg");
+    const std::string proposed = layout.substr(0, layout.size() - 4) + "-track" +
+                                 std::to_string(appl.Design.Design.TrackNumber(slot)) + "-side.svg";
+    const std::string name =
+        appl.Dialogs().SaveFile({Texts::Mark("Save Side View"),
+                                 Texts::Mark("SVG picture|*.svg|PNG picture|*.png|CSV table|*.csv"),
+                                 "svg", DialogFolder(appl), proposed});
     if (name.empty())
         return;
     const std::string target = WithExtension(name);

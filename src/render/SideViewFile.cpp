@@ -24,10 +24,8 @@ bool WritePng(const SideView& view, const QString& fileName, const SideViewWords
 } // namespace
 
 void PaintSideView(const SideView& view, QPainter& painter, const QRectF& area,
-                   const SideViewWords& words) {
-    // At the area's own size up to a picture's width, scaled beyond: a page's
-    // thousands of dots get the picture's texts, not texts too small to read.
-    const double shrink = std::max(1.0, area.width() / SIDE_VIEW_FILE_WIDTH);
+                   const SideViewWords& words, int mostWidth) {
+    const double shrink = std::max(1.0, area.width() / std::max(1, mostWidth));
     const int width = std::max(1, static_cast<int>(area.width() / shrink));
     const int height = std::max(1, static_cast<int>(area.height() / shrink));
     QSvgRenderer renderer(QByteArray::fromStdString(SideViewSvg(view, width, height, words)));

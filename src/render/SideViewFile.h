@@ -15,6 +15,8 @@ constexpr int SIDE_VIEW_FILE_HEIGHT = 400;
 // extension or when it cannot be written.
 bool WriteSideViewFile(const SideView& view, const std::string& fileName,
                        const SideViewWords& words = {});
-// The picture drawn into a rectangle of a painter (a page, a widget).
+// The picture drawn into a rectangle of a painter (a widget, a page): at the
+// area's own size up to mostWidth units, scaled beyond, so that the thousands
+// of dots of a page get texts that can be read.
 void PaintSideView(const SideView& view, QPainter& painter, const QRectF& area,
-                   const SideViewWords& words = {});
+                   const SideViewWords& words = {}, int mostWidth = SIDE_VIEW_FILE_WIDTH);

@@ -18,7 +18,10 @@ bool PaintOnPage(const SideView& view, QPrinter& printer) {
         return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double height = std::min<double>(page.height(), page.width() / 2.0);
-    PaintSideView(view, painter, QRectF(0, 0, page.width(), height), WindowSideViewWords());
+    // Texts of about 7 points across an A4 page.
+    constexpr int PAGE_UNITS = 800;
+    PaintSideView(view, painter, QRectF(0, 0, page.width(), height), WindowSideViewWords(),
+                  PAGE_UNITS);
     return painter.end();
 }
 

@@ -140,6 +140,10 @@ class HeightsUiTest : public QObject {
         for (int i = 0; i < 4; ++i)
             dock->SaveButton->click();
         QCOMPARE(f.Dialogs->FileDialogs.back().Title, std::string("Save Side View"));
+        const std::string proposed = f.Dialogs->FileDialogs.back().FileName;
+        QVERIFY2(proposed.size() > 16 &&
+                     proposed.substr(proposed.size() - 16) == "-track2-side.svg",
+                 proposed.c_str());
         QFile csv(dir + "a.csv");
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray table = csv.readAll();
