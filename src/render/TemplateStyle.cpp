@@ -234,8 +234,8 @@ class Labeller {
         const T_PART& piece = *part.Placed.Part;
         const LabelPlace whole = PlaceOf(piece, pose.Angle, 0.5f);
         const double width = Metrics.horizontalAdvance(text);
-        if (!(Mm * MmPerCm > 0) || !(whole.Along > 0) ||
-            width > whole.Across * MmPerCm * Map.UnitsPerMm * LABEL_FILL)
+        // No room across the road (a small scale) or no length to stand on.
+        if (!(whole.Along > 0) || width > whole.Across * MmPerCm * Map.UnitsPerMm * LABEL_FILL)
             return;
         // A label's height in from the joint, so that its line does not cross the text.
         const float in = std::min(Mm / MmPerCm / whole.Along, 0.25f);

@@ -151,6 +151,7 @@ TEST_F(Heights, EachRaisedRunIsNamedAtItsHighestPart) {
         {"S350^2 S350^2 S350^1", {0}},                          // the first of the highest
         {"S350^1 S350^3 S350 S350^2 S350^2", {1, 3}},           // two runs, the last to the end
         {"S350^1 S350^1 S350^-1 S350^4 S350^5 S350^5", {0, 4}}, // a dip between two runs
+        {"S350^3 S350 S350^1", {0, 2}},                         // open: its ends are two runs
     };
     for (const auto& c : cases)
         EXPECT_EQ(RaisedRunPeaks(Lay(c.Text), false), c.Peaks) << c.Text;

@@ -625,6 +625,16 @@ class TrackCanvasTest : public QObject {
         f.Repaint();
         const QImage off = f.Panel().Bitmap.Pixels();
         QVERIFY(whites(on, peak) > 20);
+        // The label's white box has a black frame: the row above its top is black.
+        int top = peak.y();
+        for (int y = peak.y() - 20; y < peak.y() && top == peak.y(); ++y)
+            for (int x = peak.x() - 8; x <= peak.x() + 8; ++x)
+                if ((on.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                    top = y;
+        int frame = 0;
+        for (int x = peak.x() - 8; x <= peak.x() + 8; ++x)
+            frame += (on.pixel(x, top - 1) & 0xFFFFFF) == 0;
+        QCOMPARE(frame, 17);
         QCOMPARE(whites(off, peak), 0);
         QCOMPARE(whites(on, risen), whites(off, risen));
         QVERIFY(showsThrough(on));

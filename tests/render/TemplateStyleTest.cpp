@@ -173,6 +173,19 @@ TEST_F(RaisedStraights, RaisedJointsCarryTheirHeight) {
                 << "case " << &c - cases << " joint " << i;
         }
     }
+    // A piece of no length has nowhere to stand a label: only the first
+    // joint is named.
+    Brand.PartCount = 2;
+    Brand.Parts[1] = Straight(10, 0);
+    Brand.Parts[1].Code = "S60";
+    Lay({2}, false);
+    T_TRACK& track = Design->Tracks[static_cast<size_t>(Layout.Parts()[0].Slot)];
+    *track.InsertAfter(&track.Parts[0]) = PartOf(Brand.Parts[1], 0, 2);
+    Layout.Build(*Design, true);
+    Profiles[static_cast<size_t>(Layout.Parts()[0].Slot)] = ProfileOf(track, false, 25.0f);
+    const auto first = JointTexts();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(first[0].second, std::hypot(0.5f, 5.0f), 0.3f);
     // Without the profiles, the template is as it always was.
     Lay({0, 2, 0}, false);
     Recorder recorder;
