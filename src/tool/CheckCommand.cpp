@@ -36,7 +36,46 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-void HeightLines(const CheckResult& result, std::ostringstream& out) {
+// Text lists at most this many findings of a kind: a design of tracks laid
+// over each other has millions of overlaps, which no one reads.
+constexpr size_t TEXT_LIMIT = 100;
+
+// How many findings of each long list the output leaves out.
+struct LeftOut {
+    size_t Overlaps = 0;
+    size_t Gradients = 0;
+    size_t Clearances = 0;
+};
+
+template <class T> size_t Cut(std::vector<T>& list, size_t limit) {
+    if (limit == 0 || list.size() <= limit)
+        return 0;
+    const size_t cut = list.size() - limit;
+    list.resize(limit);
+    return cut;
+}
+
+LeftOut CutLists(CheckResult& result, size_t limit) {
+    return {Cut(result.Overlaps, limit), Cut(result.Heights.Gradients, limit),
+            Cut(result.Heights.Clearances, limit)};
+}
+
+// Digits only: a count of findings.
+bool CountOf(const std::string& text, long long& count) {
+    constexpr size_t MOST_DIGITS = 12;
+    if (text.empty() || text.size() > MOST_DIGITS ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    count = ParseLong(text);
+    return true;
+}
+
+void SayLeftOut(std::ostringstream& out, size_t count, const char* what) {
+    if (count)
+        out << "... and " << count << " more " << what << " (--limit 0 lists every one)\n";
+}
+
+void HeightLines(const CheckResult& result, const LeftOut& left, std::ostringstream& out) {
     for (const GradientFinding& g : result.Heights.Gradients)
         out << (g.BeyondMaximum ? "too steep: " : "steep (a note): ") << "track "
             << result.NumberOf(g.Slot) << " part " << PartNumber(g.Index) << ", "
@@ -46,9 +85,11 @@ void HeightLines(const CheckResult& result, std::ostringstream& out) {
             << " under track " << result.NumberOf(c.SlotB) << " part " << PartNumber(c.IndexB)
             << ", " << Number(c.GapMm) << " mm where the cars need " << Number(c.NeededMm)
             << " mm\n";
+    SayLeftOut(out, left.Gradients, "steep climbs");
+    SayLeftOut(out, left.Clearances, "bridges too low");
 }
 
-std::string Text(const CheckResult& result) {
+std::string Text(const CheckResult& result, const LeftOut& left, bool clean) {
     std::ostringstream out;
     for (const TrackFinding& t : result.Tracks) {
         out << "track " << t.Number << ": ";
@@ -74,12 +115,13 @@ std::string Text(const CheckResult& result) {
             << " and track " << result.NumberOf(o.B.Slot) << " part " << PartNumber(o.B.Index)
             << ", " << Number(o.AreaSquareCm) << " cm2"
             << (o.CrossingPiece.empty() ? "" : ", a crossing: lay " + o.CrossingPiece) << "\n";
-    HeightLines(result, out);
+    SayLeftOut(out, left.Overlaps, "overlaps");
+    HeightLines(result, left, out);
     for (const MissingPart& m : result.Shopping)
         out << "buy: " << m.Missing << " x " << m.Code << "\n";
     if (!result.Heights.Supports.empty())
         out << "supports: " << SupportsText(result.Heights.Supports) << "\n";
-    out << (result.Clean() ? "all closed, nothing overlaps, nothing missing\n" : "");
+    out << (clean ? "all closed, nothing overlaps, nothing missing\n" : "");
     return out.str();
 }
 
@@ -107,7 +149,7 @@ void HeightJson(const CheckResult& result, std::ostringstream& out) {
             << ",\"count\":" << heights.Supports[i].Count << "}";
 }
 
-std::string Json(const CheckResult& result) {
+std::string Json(const CheckResult& result, const LeftOut* left, bool clean) {
     std::ostringstream out;
     out << "{\"tracks\":[";
     for (size_t i = 0; i < result.Tracks.size(); ++i) {
@@ -149,7 +191,12 @@ std::string Json(const CheckResult& result) {
     for (size_t i = 0; i < result.Shopping.size(); ++i)
         out << (i ? "," : "") << "{\"code\":" << Quoted(result.Shopping[i].Code)
             << ",\"missing\":" << result.Shopping[i].Missing << "}";
-    out << "],\"clean\":" << (result.Clean() ? "true" : "false") << "}\n";
+    out << "]";
+    if (left)
+        out << ",\"left_out\":{\"overlaps\":" << left->Overlaps
+            << ",\"gradients\":" << left->Gradients << ",\"clearances\":" << left->Clearances
+            << "}";
+    out << ",\"clean\":" << (clean ? "true" : "false") << "}\n";
     return out.str();
 }
 
@@ -181,16 +228,22 @@ std::string Describe(const Proposal& proposal) {
 } // namespace
 
 int CheckCommand(const ToolArgs& args) {
+    const bool json = args.Options.count("json") > 0, limited = args.Options.count("limit") > 0;
+    long long limit = json ? 0 : static_cast<long long>(TEXT_LIMIT);
+    if (limited && !CountOf(args.Options.at("limit"), limit))
+        return UsageError("--limit needs a count of findings (0 lists every one)");
     std::string error, message;
     auto document = LoadToolDesign(args, "check", error, message);
     if (!document) {
         Fail(error);
         return CHECK_UNREADABLE;
     }
-    const CheckResult result =
+    CheckResult result =
         CheckDesign(document->Design, ToleranceOf(args), ToolHeights(args, document->Design.Brand));
-    WriteOut(args.Options.count("json") ? Json(result) : Text(result));
-    return result.Clean() ? CHECK_CLEAN : CHECK_FINDINGS;
+    const bool clean = result.Clean();
+    const LeftOut left = CutLists(result, static_cast<size_t>(limit));
+    WriteOut(json ? Json(result, limited ? &left : nullptr, clean) : Text(result, left, clean));
+    return clean ? CHECK_CLEAN : CHECK_FINDINGS;
 }
 
 int CloseCommand(const ToolArgs& args) {

@@ -94,9 +94,9 @@ const Subcommand SUBCOMMANDS[] = {
      {"tiles", "all-pages", "default-heights"}},
     {"check",
      CheckCommand,
-     {"dir", "tolerance"},
+     {"dir", "tolerance", "limit"},
      1,
-     "check FILE.tr3 [--dir DIR] [--json] [--tolerance MM]\n"
+     "check FILE.tr3 [--dir DIR] [--json] [--tolerance MM] [--limit N]\n"
      "    Checks the layout: whether every track closes (gap in mm, heading in\n"
      "    degrees; 1.0 mm by default), ends of tracks that nearly meet, lane lengths\n"
      "    and their difference, parts at one height that overlap, and the parts to\n"
@@ -112,7 +112,10 @@ const Subcommand SUBCOMMANDS[] = {
      "    {code, missing}, clean. Heights follow the system's level height, deck,\n"
      "    clearance and gradients. Tracks and parts are numbered from 1, as the\n"
      "    track list numbers them. Exit code 0: nothing found, 1: findings,\n"
-     "    2: unreadable.\n"
+     "    2: unreadable. The text lists at most 100 overlaps, steep climbs and bridges\n"
+     "    too low each and says how many more there are; --limit N lists N (0: all).\n"
+     "    The JSON lists all of them unless --limit is given; it then adds\n"
+     "    left_out {overlaps, gradients, clearances}.\n"
      "    --default-heights takes the system's own heights, not those chosen in the\n"
      "    window (Options > Heights...).",
      {"json", "default-heights"}},
