@@ -42,9 +42,9 @@ constexpr size_t TEXT_LIMIT = 100;
 
 // How many findings of each long list the output leaves out.
 struct LeftOut {
-    size_t Overlaps = 0;
-    size_t Gradients = 0;
-    size_t Clearances = 0;
+    size_t Overlaps;
+    size_t Gradients;
+    size_t Clearances;
 };
 
 template <class T> size_t Cut(std::vector<T>& list, size_t limit) {
