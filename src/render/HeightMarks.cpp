@@ -56,29 +56,49 @@ class RaisedGrid {
     bool Empty() const { return Parts.empty(); }
     // Whether a higher raised part may cover the placed one.
     bool Covers(const T_PLACED& placed) const {
-        const float reach = PartReach(*placed.Part);
-        const float x = placed.WorldX, y = placed.WorldY, around = reach + Cell;
-        for (long long cx = CellOf(x - around); cx <= CellOf(x + around); ++cx)
-            for (long long cy = CellOf(y - around); cy <= CellOf(y + around); ++cy) {
+        const float reach = PartReach(*placed.Part), around = reach + Cell;
+        const float x = placed.WorldX, y = placed.WorldY;
+        const long long x0 = CellOf(x - around), x1 = CellOf(x + around);
+        const long long y0 = CellOf(y - around), y1 = CellOf(y + around);
+        // A long part among small raised ones spans many cells: then each
+        // raised part is asked instead.
+        if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(y1 - y0 + 1) >
+            static_cast<double>(Parts.size())) {
+            for (const Raised& r : Parts)
+                if (Over(r, placed, reach))
+                    return true;
+            return false;
+        }
+        for (long long cx = x0; cx <= x1; ++cx)
+            for (long long cy = y0; cy <= y1; ++cy) {
                 const auto found = Cells.find(Key(cx, cy));
                 if (found == Cells.end())
                     continue;
-                for (size_t k : found->second) {
-                    const Raised& r = Parts[k];
-                    const float dx = r.X - x, dy = r.Y - y, both = r.Reach + reach;
-                    if (r.Height > placed.Part->Height && dx * dx + dy * dy <= both * both &&
-                        !Joined(r, placed))
+                for (size_t k : found->second)
+                    if (Over(Parts[k], placed, reach))
                         return true;
-                }
             }
         return false;
     }
 
   private:
-    long long CellOf(float v) const { return static_cast<long long>(std::floor(v / Cell)); }
-    static long long Key(long long x, long long y) { return (x << 32) ^ (y & 0xFFFFFFFF); }
+    static bool Over(const Raised& r, const T_PLACED& placed, float reach) {
+        const float dx = r.X - placed.WorldX, dy = r.Y - placed.WorldY, both = r.Reach + reach;
+        return r.Height > placed.Part->Height && dx * dx + dy * dy <= both * both &&
+               !Joined(r, placed);
+    }
+    // Cells far beyond any design, or of no number, are held to the grid's edge.
+    long long CellOf(float v) const {
+        constexpr float EDGE = 1e12f;
+        const float cell = std::floor(v / Cell);
+        return cell == cell ? static_cast<long long>(std::clamp(cell, -EDGE, EDGE)) : 0;
+    }
+    static unsigned long long Key(long long x, long long y) {
+        return (static_cast<unsigned long long>(x) << 32) ^
+               (static_cast<unsigned long long>(y) & 0xFFFFFFFFULL);
+    }
     std::vector<Raised> Parts;
-    std::unordered_map<long long, std::vector<size_t>> Cells;
+    std::unordered_map<unsigned long long, std::vector<size_t>> Cells;
     float Cell = 1.0f;
 };
 

@@ -657,6 +657,35 @@ class TrackCanvasTest : public QObject {
                 after.copy(peak.x() - 20, peak.y() - 6, 40, 12));
     }
 
+    // A long raised road: its parts are found on their grid, and a road
+    // under any of them shows through; a track laid far beyond any room
+    // draws nothing of it and breaks nothing.
+    void aLongBridgeShowsWhatLiesUnderAnyOfItsParts() {
+        EditFixture f;
+        T_TRACK& bridge = f.LayStraights(0, 40, 0, 0);
+        for (int i = 0; i < 40; ++i)
+            bridge.Parts[i].Height = 1;
+        bridge.Angle = 0;
+        T_TRACK& under = f.LayStraights(1, 3, 60.0f, 115.0f);
+        under.Angle = FULL_TURN / 4;
+        under.Anchor = 0;
+        f.Panel().Zoom = 0.5f;
+        f.Repaint();
+        const BoundingBox over = PartBox(*f.Placed(bridge.Parts[3]), f.Panel().View);
+        const BoundingBox lower = PartBox(*f.Placed(under.Parts[1]), f.Panel().View);
+        const int across = (over.MinX + over.MaxX) / 2;
+        auto grey = [&](int y) { return qGray(f.Panel().Bitmap.Pixels().pixel(across, y)); };
+        auto edge = [&](int y) { return std::max({grey(y - 1), grey(y), grey(y + 1)}); };
+        const int road = grey((lower.MinY + lower.MaxY) / 2);
+        QVERIFY(road < 60);
+        QVERIFY(edge(lower.MinY) > road + 50);
+        QVERIFY(edge(lower.MaxY) > road + 50);
+        under.X = 1e30f;
+        bridge.Y = -1e30f;
+        f.Repaint();
+        QVERIFY(grey((lower.MinY + lower.MaxY) / 2) > road + 50);
+    }
+
     void middleButtonPans() {
         EditFixture f;
         QTest::mousePress(f.Canvas(), Qt::MiddleButton, {}, QPoint(200, 200));
