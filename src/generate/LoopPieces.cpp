@@ -72,6 +72,42 @@ std::string Text(const Loop& loop) {
     return text;
 }
 
+// Pieces that change places within a run without changing the plan or the
+// road's heights: straights at one level, or curves of one arc (one radius,
+// hand and level).
+bool Interchangeable(const PieceKit& kit, const LoopPiece& a, const LoopPiece& b) {
+    if (a.Shape < 0 || b.Shape < 0 || a.Height != b.Height || a.Hand != b.Hand)
+        return false;
+    const L_PARTDEF& x = DefOf(kit, a);
+    const L_PARTDEF& y = DefOf(kit, b);
+    if (x.Type != y.Type)
+        return false;
+    return x.Type != PT_Curve ||
+           (x.CurveInnerRadius == y.CurveInnerRadius && x.CurveOuterRadius == y.CurveOuterRadius);
+}
+
+// The loop with the pieces of each run in one order; a run may go on from
+// the last piece to the first.
+Loop RunsInOrder(const PieceKit& kit, Loop loop) {
+    const size_t n = loop.size();
+    size_t start = 0;
+    while (start < n && Interchangeable(kit, loop[(start + n - 1) % n], loop[start]))
+        ++start;
+    if (start == n)
+        start = 0; // one run all round
+    std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(start), loop.end());
+    for (size_t from = 0; from < n;) {
+        size_t to = from + 1;
+        while (to < n && Interchangeable(kit, loop[to - 1], loop[to]))
+            ++to;
+        std::sort(loop.begin() + static_cast<std::ptrdiff_t>(from),
+                  loop.begin() + static_cast<std::ptrdiff_t>(to),
+                  [](const LoopPiece& x, const LoopPiece& y) { return x.Shape < y.Shape; });
+        from = to;
+    }
+    return loop;
+}
+
 std::string SmallestRotation(const std::string& text) {
     std::string best = text;
     for (size_t start = 3; start < text.size(); start += 3) {
@@ -84,15 +120,15 @@ std::string SmallestRotation(const std::string& text) {
 
 } // namespace
 
-std::string CanonicalKey(const PieceKit&, const Loop& loop) {
+std::string CanonicalKey(const PieceKit& kit, const Loop& loop) {
     Loop mirrored = loop;
     for (LoopPiece& piece : mirrored)
         piece.Hand = Swapped(piece.Hand);
     // Driven the other way a left curve is a right one.
     Loop backwards(mirrored.rbegin(), mirrored.rend());
     Loop backwardsMirrored(loop.rbegin(), loop.rend());
-    std::string best = SmallestRotation(Text(loop));
+    std::string best = SmallestRotation(Text(RunsInOrder(kit, loop)));
     for (const Loop* other : {&mirrored, &backwards, &backwardsMirrored})
-        best = std::min(best, SmallestRotation(Text(*other)));
+        best = std::min(best, SmallestRotation(Text(RunsInOrder(kit, *other))));
     return best;
 }

@@ -30,5 +30,6 @@ int LeftTurn(const PieceKit& kit, const LoopPiece& piece);
 // How often the curves change hand going round (the ends meet).
 int DirectionChanges(const PieceKit& kit, const Loop& loop);
 // The same text for loops that are one another driven from another start, the
-// other way round or mirrored.
+// other way round, mirrored, or with the pieces of a run in another order
+// (straights at one level, curves of one arc): racers see one layout in them.
 std::string CanonicalKey(const PieceKit& kit, const Loop& loop);
