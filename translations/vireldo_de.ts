@@ -2241,5 +2241,37 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
+    <message>
+        <source>Buy %1 and %2 for a figure-eight.</source>
+        <translation>Kaufen Sie %1 und %2 für eine Acht.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a figure-eight.</source>
+        <translation>Kaufen Sie %1 für eine Acht.</translation>
+    </message>
+    <message>
+        <source>No closed loop: your curves turn %1 degrees in all, a loop needs 360.</source>
+        <translation>Kein geschlossener Rundkurs: Ihre Kurven drehen zusammen %1 Grad, ein Rundkurs braucht 360.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a closed loop.</source>
+        <translation>Kaufen Sie %1 für einen geschlossenen Rundkurs.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve and a crossing; you own %1 degrees.</source>
+        <translation>Keine Acht: Sie braucht 2 x 270 Grad Kurven und eine Kreuzung; Sie besitzen %1 Grad.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve; you own %1 degrees.</source>
+        <translation>Keine Acht: Sie braucht 2 x 270 Grad Kurven; Sie besitzen %1 Grad.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs a crossing, and you own none.</source>
+        <translation>Keine Acht: Sie braucht eine Kreuzung, und Sie besitzen keine.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
+        <translation>Keine Acht: %1 hat keine Kreuzung; wählen Sie Brücken.</translation>
+    </message>
 </context>
 </TS>

@@ -2241,5 +2241,37 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>&amp;Print...</source>
         <translation>&amp;Imprimir...</translation>
     </message>
+    <message>
+        <source>Buy %1 and %2 for a figure-eight.</source>
+        <translation>Compre %1 y %2 para un ocho.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a figure-eight.</source>
+        <translation>Compre %1 para un ocho.</translation>
+    </message>
+    <message>
+        <source>No closed loop: your curves turn %1 degrees in all, a loop needs 360.</source>
+        <translation>Sin circuito cerrado: sus curvas giran %1 grados en total, un circuito necesita 360.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a closed loop.</source>
+        <translation>Compre %1 para un circuito cerrado.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve and a crossing; you own %1 degrees.</source>
+        <translation>Sin ocho: necesita 2 x 270 grados de curva y un cruce; usted tiene %1 grados.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve; you own %1 degrees.</source>
+        <translation>Sin ocho: necesita 2 x 270 grados de curva; usted tiene %1 grados.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs a crossing, and you own none.</source>
+        <translation>Sin ocho: necesita un cruce y usted no tiene ninguno.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
+        <translation>Sin ocho: %1 no tiene cruce; pida puentes.</translation>
+    </message>
 </context>
 </TS>

@@ -2231,7 +2231,7 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>The side view could not be printed.</source>
-        <translation>La vue de côté n'a pas pu être imprimée.</translation>
+        <translation>La vue de côté n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
@@ -2240,6 +2240,38 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Buy %1 and %2 for a figure-eight.</source>
+        <translation>Achetez %1 et %2 pour un huit.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a figure-eight.</source>
+        <translation>Achetez %1 pour un huit.</translation>
+    </message>
+    <message>
+        <source>No closed loop: your curves turn %1 degrees in all, a loop needs 360.</source>
+        <translation>Pas de boucle fermée : vos virages tournent de %1 degrés en tout, une boucle en demande 360.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a closed loop.</source>
+        <translation>Achetez %1 pour une boucle fermée.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve and a crossing; you own %1 degrees.</source>
+        <translation>Pas de huit : il faut 2 x 270 degrés de virages et un croisement ; vous en avez %1 degrés.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve; you own %1 degrees.</source>
+        <translation>Pas de huit : il faut 2 x 270 degrés de virages ; vous en avez %1 degrés.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs a crossing, and you own none.</source>
+        <translation>Pas de huit : il faut un croisement, et vous n'en avez aucun.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
+        <translation>Pas de huit : %1 n'a pas de croisement ; demandez des ponts.</translation>
     </message>
 </context>
 </TS>

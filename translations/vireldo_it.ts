@@ -2241,5 +2241,37 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>&amp;Print...</source>
         <translation>S&amp;tampa...</translation>
     </message>
+    <message>
+        <source>Buy %1 and %2 for a figure-eight.</source>
+        <translation>Acquista %1 e %2 per un otto.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a figure-eight.</source>
+        <translation>Acquista %1 per un otto.</translation>
+    </message>
+    <message>
+        <source>No closed loop: your curves turn %1 degrees in all, a loop needs 360.</source>
+        <translation>Nessun circuito chiuso: le tue curve girano in tutto di %1 gradi, un circuito ne richiede 360.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a closed loop.</source>
+        <translation>Acquista %1 per un circuito chiuso.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve and a crossing; you own %1 degrees.</source>
+        <translation>Nessun otto: servono 2 x 270 gradi di curva e un incrocio; ne possiedi %1 gradi.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve; you own %1 degrees.</source>
+        <translation>Nessun otto: servono 2 x 270 gradi di curva; ne possiedi %1 gradi.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs a crossing, and you own none.</source>
+        <translation>Nessun otto: serve un incrocio e non ne possiedi nessuno.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
+        <translation>Nessun otto: %1 non ha incroci; chiedi i ponti.</translation>
+    </message>
 </context>
 </TS>

@@ -2241,5 +2241,37 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>&amp;Print...</source>
         <translation>&amp;Afdrukken...</translation>
     </message>
+    <message>
+        <source>Buy %1 and %2 for a figure-eight.</source>
+        <translation>Koop %1 en %2 voor een acht.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a figure-eight.</source>
+        <translation>Koop %1 voor een acht.</translation>
+    </message>
+    <message>
+        <source>No closed loop: your curves turn %1 degrees in all, a loop needs 360.</source>
+        <translation>Geen gesloten lus: uw bochten draaien samen %1 graden, een lus vraagt er 360.</translation>
+    </message>
+    <message>
+        <source>Buy %1 for a closed loop.</source>
+        <translation>Koop %1 voor een gesloten lus.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve and a crossing; you own %1 degrees.</source>
+        <translation>Geen acht: die vraagt 2 x 270 graden bocht en een kruising; u hebt %1 graden.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs 2 x 270 degrees of curve; you own %1 degrees.</source>
+        <translation>Geen acht: die vraagt 2 x 270 graden bocht; u hebt %1 graden.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: it needs a crossing, and you own none.</source>
+        <translation>Geen acht: die vraagt een kruising, en u hebt er geen.</translation>
+    </message>
+    <message>
+        <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
+        <translation>Geen acht: %1 heeft geen kruising; vraag om bruggen.</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "LoopMoves.h"
 #include "LoopSeeds.h"
+#include "WhyNot.h"
 #include "base/UiText.h"
 #include "check/LayoutCheck.h"
 #include "defs/SharedPiece.h"
@@ -378,6 +379,7 @@ void Search::Explore() {
 SuggestResult Search::Run() {
     SuggestResult result;
     result.TooSmall = SmallestLoopMessage();
+    result.WhyNot = WhyNotSentences(Brand, Options);
     if (!result.TooSmall.empty() || Pieces.Loop.empty())
         return result;
     const float longest = static_cast<float>(std::max(Room.Width(), Room.Height()));

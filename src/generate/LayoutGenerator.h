@@ -46,6 +46,8 @@ struct SuggestResult {
     bool Cancelled = false;
     // Set when the board cannot hold even the brand's smallest loop.
     std::string TooSmall;
+    // Why shapes asked for cannot come from the parts (WhyNot.h).
+    std::vector<std::string> WhyNot;
 };
 
 struct T_PLACEMENT;

@@ -146,6 +146,8 @@ int SuggestCommand(const ToolArgs& args) {
     }
     text += std::to_string(result.Layouts.size()) + " layouts from " +
             std::to_string(result.Candidates) + " candidates\n";
+    for (const std::string& why : result.WhyNot)
+        text += why + "\n";
     WriteOut(text);
     return result.Layouts.empty() ? NONE : FOUND;
 }

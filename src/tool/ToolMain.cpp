@@ -195,8 +195,12 @@ const Subcommand SUBCOMMANDS[] = {
      "    up) and use any number of plain track, or with --in-stock only the pieces\n"
      "    of DIR's stock table; the longest laps (of the shorter lane, at least CM)\n"
      "    first. Writes FOLDER/suggest-01.tr3 ... and a table: file, parts, lane\n"
-     "    lengths and the share of the board the layout's box covers. The same\n"
-     "    seed (1) gives the same layouts; the search ends after SECONDS (10).\n"
+     "    lengths and the share of the board the layout's box covers; then why a\n"
+     "    loop or figure-eight asked for cannot come from the parts, and the\n"
+     "    fewest parts to buy for it. No two layouts differ only in start,\n"
+     "    direction, mirror or the order of pieces within a straight or a bend.\n"
+     "    The same seed (1) gives the same layouts; the search ends after\n"
+     "    SECONDS (10).\n"
      "    Exit code 0: layouts written, 1: none found, 2: bad input (an unknown\n"
      "    system, a board smaller than the system's smallest loop).",
      {"in-stock", "crossing", "bridges"}},

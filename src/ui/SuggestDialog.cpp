@@ -264,6 +264,8 @@ void TSuggestForm::Finished() {
                              .arg(Result.Candidates);
     if (Result.Cancelled)
         text += Texts::tr(" (cancelled)");
+    for (const std::string& why : Result.WhyNot)
+        text += "\n" + Texts::Message(why);
     Status->setText(text);
     if (!Result.Layouts.empty())
         Proposals->setCurrentRow(0);

@@ -5,6 +5,7 @@
 #include "room/Newroom.h"
 #include "ui/SuggestDialog.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +86,24 @@ class SuggestUiTest : public QObject {
         QVERIFY(!form->OpenProposal(0));
         QCOMPARE(f.Design().Tracks[0].PartCount, 2);
         QVERIFY(!form->OpenProposal(form->ProposalCount())); // none there
+    }
+
+    // Too few curves for any loop: the status says why and what to buy.
+    void theStatusSaysWhyNoLoopComesAndWhatToBuy() {
+        MainFixture f;
+        auto form = Form(f);
+        L_BRAND& brand = *f.Design().Brand;
+        for (int i = 0; i < brand.PartCount; ++i)
+            brand.Parts[i].Stock = 0;
+        brand.FindCode("S350")->Stock = 10;
+        brand.FindCode("C2-450")->Stock = 6;
+        form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+        Search(*form);
+        QCOMPARE(form->ProposalCount(), 0);
+        const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
+        QVERIFY2(status.contains("No closed loop: your curves turn 270 degrees in all, a loop "
+                                 "needs 360.\nBuy 2 x C2-450 for a closed loop."),
+                 qPrintable(status));
     }
 
     void cancelStopsTheSearch() {
