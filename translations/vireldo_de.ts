@@ -2273,5 +2273,37 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
         <translation>Keine Acht: %1 hat keine Kreuzung; wählen Sie Brücken.</translation>
     </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most technical first.</source>
+        <translation>%1 Layouts aus %2 Kandidaten; die technischsten zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most equal lanes first.</source>
+        <translation>%1 Layouts aus %2 Kandidaten; die gleichsten Spuren zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the fewest parts to buy first.</source>
+        <translation>%1 Layouts aus %2 Kandidaten; die mit den wenigsten zu kaufenden Teilen zuerst.</translation>
+    </message>
+    <message>
+        <source>Longest lap</source>
+        <translation>Längste Runde</translation>
+    </message>
+    <message>
+        <source>Most technical</source>
+        <translation>Am technischsten</translation>
+    </message>
+    <message>
+        <source>Most equal lanes</source>
+        <translation>Gleichste Spuren</translation>
+    </message>
+    <message>
+        <source>Fewest parts to buy</source>
+        <translation>Wenigste Teile zu kaufen</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>Reihenf&amp;olge:</translation>
+    </message>
 </context>
 </TS>

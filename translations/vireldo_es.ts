@@ -2273,5 +2273,37 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
         <translation>Sin ocho: %1 no tiene cruce; pida puentes.</translation>
     </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most technical first.</source>
+        <translation>%1 circuitos de %2 candidatos; primero los más técnicos.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most equal lanes first.</source>
+        <translation>%1 circuitos de %2 candidatos; primero los de carriles más iguales.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the fewest parts to buy first.</source>
+        <translation>%1 circuitos de %2 candidatos; primero los que piden menos piezas a comprar.</translation>
+    </message>
+    <message>
+        <source>Longest lap</source>
+        <translation>Vuelta más larga</translation>
+    </message>
+    <message>
+        <source>Most technical</source>
+        <translation>Más técnico</translation>
+    </message>
+    <message>
+        <source>Most equal lanes</source>
+        <translation>Carriles más iguales</translation>
+    </message>
+    <message>
+        <source>Fewest parts to buy</source>
+        <translation>Menos piezas a comprar</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Orden:</translation>
+    </message>
 </context>
 </TS>

@@ -2267,11 +2267,43 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>No figure-eight: it needs a crossing, and you own none.</source>
-        <translation>Pas de huit : il faut un croisement, et vous n'en avez aucun.</translation>
+        <translation>Pas de huit : il faut un croisement, et vous n&apos;en avez aucun.</translation>
     </message>
     <message>
         <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
-        <translation>Pas de huit : %1 n'a pas de croisement ; demandez des ponts.</translation>
+        <translation>Pas de huit : %1 n&apos;a pas de croisement ; demandez des ponts.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most technical first.</source>
+        <translation>%1 circuits parmi %2 candidats ; les plus techniques d'abord.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most equal lanes first.</source>
+        <translation>%1 circuits parmi %2 candidats ; les voies les plus égales d'abord.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the fewest parts to buy first.</source>
+        <translation>%1 circuits parmi %2 candidats ; le moins de pièces à acheter d'abord.</translation>
+    </message>
+    <message>
+        <source>Longest lap</source>
+        <translation>Tour le plus long</translation>
+    </message>
+    <message>
+        <source>Most technical</source>
+        <translation>Le plus technique</translation>
+    </message>
+    <message>
+        <source>Most equal lanes</source>
+        <translation>Voies les plus égales</translation>
+    </message>
+    <message>
+        <source>Fewest parts to buy</source>
+        <translation>Le moins de pièces à acheter</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>Or&amp;dre :</translation>
     </message>
 </context>
 </TS>

@@ -2273,5 +2273,37 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
         <translation>Nessun otto: %1 non ha incroci; chiedi i ponti.</translation>
     </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most technical first.</source>
+        <translation>%1 circuiti da %2 candidati; prima i più tecnici.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most equal lanes first.</source>
+        <translation>%1 circuiti da %2 candidati; prima quelli con le corsie più uguali.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the fewest parts to buy first.</source>
+        <translation>%1 circuiti da %2 candidati; prima quelli con meno pezzi da comprare.</translation>
+    </message>
+    <message>
+        <source>Longest lap</source>
+        <translation>Giro più lungo</translation>
+    </message>
+    <message>
+        <source>Most technical</source>
+        <translation>Più tecnico</translation>
+    </message>
+    <message>
+        <source>Most equal lanes</source>
+        <translation>Corsie più uguali</translation>
+    </message>
+    <message>
+        <source>Fewest parts to buy</source>
+        <translation>Meno pezzi da comprare</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Ordine:</translation>
+    </message>
 </context>
 </TS>

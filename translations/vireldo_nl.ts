@@ -2273,5 +2273,37 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>No figure-eight: %1 has no crossing; ask for bridges.</source>
         <translation>Geen acht: %1 heeft geen kruising; vraag om bruggen.</translation>
     </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most technical first.</source>
+        <translation>%1 circuits uit %2 kandidaten; de meest technische eerst.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the most equal lanes first.</source>
+        <translation>%1 circuits uit %2 kandidaten; de meest gelijke rijstroken eerst.</translation>
+    </message>
+    <message>
+        <source>%1 layouts from %2 candidates; the fewest parts to buy first.</source>
+        <translation>%1 circuits uit %2 kandidaten; die met de minste te kopen delen eerst.</translation>
+    </message>
+    <message>
+        <source>Longest lap</source>
+        <translation>Langste ronde</translation>
+    </message>
+    <message>
+        <source>Most technical</source>
+        <translation>Meest technisch</translation>
+    </message>
+    <message>
+        <source>Most equal lanes</source>
+        <translation>Meest gelijke rijstroken</translation>
+    </message>
+    <message>
+        <source>Fewest parts to buy</source>
+        <translation>Minste delen te kopen</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>Volg&amp;orde:</translation>
+    </message>
 </context>
 </TS>

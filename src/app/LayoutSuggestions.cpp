@@ -45,9 +45,23 @@ bool OptionsForRequest(A_APPL& appl, const SuggestRequest& request, SuggestOptio
     options.Crossing = request.Crossing;
     options.Bridges = request.Bridges;
     options.Count = std::max(request.Count, 1);
+    options.Order = request.Order;
+    options.Stock = StockBudget(*design.Brand);
     options.Seed = request.Seed;
     options.TimeLimitSeconds = request.TimeLimitSeconds;
     return true;
+}
+
+std::string ResultSummary(const SuggestResult& result, SuggestOrder order) {
+    const char* key = Texts::Mark("%1 layouts from %2 candidates; the longest laps first.");
+    if (order == SuggestOrder::Technical)
+        key = Texts::Mark("%1 layouts from %2 candidates; the most technical first.");
+    else if (order == SuggestOrder::Equal)
+        key = Texts::Mark("%1 layouts from %2 candidates; the most equal lanes first.");
+    else if (order == SuggestOrder::Buy)
+        key = Texts::Mark("%1 layouts from %2 candidates; the fewest parts to buy first.");
+    return Texts::Fill(key,
+                       {std::to_string(result.Layouts.size()), std::to_string(result.Candidates)});
 }
 
 std::string ProposalCaption(A_APPL& appl, const SuggestedLayout& layout, char decimalPoint) {

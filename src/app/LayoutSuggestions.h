@@ -16,6 +16,7 @@ struct SuggestRequest {
     bool Crossing = false;
     bool Bridges = false;
     int Count = 8;
+    SuggestOrder Order = SuggestOrder::Lap;
     uint64_t Seed = 1;
     double TimeLimitSeconds = 10.0;
 };
@@ -28,6 +29,9 @@ bool BrandHasCrossing(A_APPL& appl);
 // design has no brand or the room no outline.
 bool OptionsForRequest(A_APPL& appl, const SuggestRequest& request, SuggestOptions& options,
                        std::string& error);
+// What the search found, in the order asked: "8 layouts from 5000
+// candidates; the longest laps first."
+std::string ResultSummary(const SuggestResult& result, SuggestOrder order);
 // What a thumbnail says: the lap of the shorter lane in the user's unit, the
 // parts and that lane's lap time for the user's car: "5.34 m, 20 parts, 3.21 s".
 std::string ProposalCaption(A_APPL& appl, const SuggestedLayout& layout, char decimalPoint);

@@ -2,6 +2,7 @@
 
 #include "LoopMoves.h"
 #include "LoopSeeds.h"
+#include "SuggestOrder.h"
 #include "WhyNot.h"
 #include "base/UiText.h"
 #include "check/LayoutCheck.h"
@@ -234,6 +235,9 @@ bool Search::Lay(const Loop& loop, SuggestedLayout& layout) {
     layout.Start = Pose{track.X, track.Y, track.Angle};
     layout.Bounds = footprint.Bounds;
     layout.DirectionChanges = DirectionChanges(Kit, loop);
+    layout.Corners = CornersOf(layout.Parts);
+    layout.RadiusChanges = RadiusChangesOf(layout.Parts);
+    layout.ToBuy = PartsToBuy(Brand, layout.Parts, Options.Stock);
     for (const LoopPiece& piece : loop) {
         layout.Crossing |= piece.Shape < 0;
         layout.Bridge |= piece.Height > 0;
@@ -285,12 +289,6 @@ std::string Search::SmallestLoopMessage() {
                         Texts::Number(Options.Table.Margin, 0)});
 }
 
-bool Ranks(const SuggestedLayout& x, const SuggestedLayout& y) {
-    if (x.LapCm() != y.LapCm())
-        return x.LapCm() > y.LapCm();
-    return x.DirectionChanges > y.DirectionChanges;
-}
-
 // Two sequences that lay the same plan (a straight for two halves, a curve
 // run of other pieces): the same lanes, box and turns.
 bool SamePlan(const SuggestedLayout& x, const SuggestedLayout& y) {
@@ -307,9 +305,10 @@ std::vector<SuggestedLayout> Search::Chosen() const {
     std::vector<const SuggestedLayout*> ranked;
     for (const SuggestedLayout& layout : Found)
         ranked.push_back(&layout);
-    std::stable_sort(
-        ranked.begin(), ranked.end(),
-        [](const SuggestedLayout* x, const SuggestedLayout* y) { return Ranks(*x, *y); });
+    const auto ranks = [this](const SuggestedLayout* x, const SuggestedLayout* y) {
+        return RanksBefore(Options.Order, *x, *y);
+    };
+    std::stable_sort(ranked.begin(), ranked.end(), ranks);
     std::vector<const SuggestedLayout*> chosen;
     const auto choose = [&](bool eightsOnly, size_t upTo) {
         for (const SuggestedLayout* layout : ranked) {
@@ -327,9 +326,7 @@ std::vector<SuggestedLayout> Search::Chosen() const {
     if (Options.Crossing || Options.Bridges)
         choose(true, (count + 1) / 2);
     choose(false, count);
-    std::stable_sort(
-        chosen.begin(), chosen.end(),
-        [](const SuggestedLayout* x, const SuggestedLayout* y) { return Ranks(*x, *y); });
+    std::stable_sort(chosen.begin(), chosen.end(), ranks);
     std::vector<SuggestedLayout> layouts;
     for (const SuggestedLayout* layout : chosen)
         layouts.push_back(*layout);
@@ -395,6 +392,9 @@ SuggestResult Search::Run() {
     result.Layouts = Chosen();
     result.Candidates = Candidates;
     result.Cancelled = Progress && Progress->Cancelled();
+    result.End = result.Cancelled                      ? SuggestEnd::Cancelled
+                 : Candidates >= Options.MaxCandidates ? SuggestEnd::CandidateLimit
+                                                       : SuggestEnd::TimeLimit;
     return result;
 }
 

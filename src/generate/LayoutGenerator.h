@@ -12,6 +12,9 @@
 // with its margin, runs into itself only on a crossing (or over a bridge) and
 // uses no part beyond the budget; the longest laps first.
 
+// Which proposals come first (SuggestOrder.h).
+enum class SuggestOrder { Lap, Technical, Equal, Buy };
+
 struct SuggestOptions {
     Board Table;
     // How many of each of the brand's parts (by index) may be used;
@@ -21,6 +24,10 @@ struct SuggestOptions {
     bool Crossing = false;     // figure-eights through the brand's crossing
     bool Bridges = false;      // figure-eights over a bridge one level up
     int Count = 8;
+    SuggestOrder Order = SuggestOrder::Lap;
+    // What the user owns of each part (by index), for the parts to buy; none
+    // when empty.
+    std::vector<int64_t> Stock;
     uint64_t Seed = 1;
     double TimeLimitSeconds = 10.0;
     // The search stops after this many distinct candidates: with the seed it
@@ -34,16 +41,23 @@ struct SuggestedLayout {
     float Lane1 = 0.0f;        // cm
     float Lane2 = 0.0f;
     int DirectionChanges = 0;
+    int Corners = 0;       // runs of curves turning one way
+    int RadiusChanges = 0; // from one curve to the next, going round
+    int64_t ToBuy = 0;     // pieces beyond the stock
     bool Crossing = false; // through a crossing part
     bool Bridge = false;   // over itself one level up
     Box Bounds;            // of every part and border, world cm
     float LapCm() const { return Lane1 < Lane2 ? Lane1 : Lane2; }
 };
 
+// Why the search ended.
+enum class SuggestEnd { TimeLimit, CandidateLimit, Cancelled };
+
 struct SuggestResult {
     std::vector<SuggestedLayout> Layouts;
     long long Candidates = 0; // distinct loops looked at
     bool Cancelled = false;
+    SuggestEnd End = SuggestEnd::TimeLimit;
     // Set when the board cannot hold even the brand's smallest loop.
     std::string TooSmall;
     // Why shapes asked for cannot come from the parts (WhyNot.h).

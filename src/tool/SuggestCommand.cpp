@@ -5,6 +5,7 @@
 #include "design/DesignFile.h"
 #include "generate/LayoutGenerator.h"
 #include "generate/PieceKit.h"
+#include "generate/SuggestOrder.h"
 #include "room/Room.h"
 
 #include <cmath>
@@ -91,16 +92,33 @@ bool OptionsOf(const ToolArgs& args, SuggestOptions& options, std::string& error
     options.TimeLimitSeconds = limit;
     options.Crossing = args.Options.count("crossing") > 0;
     options.Bridges = args.Options.count("bridges") > 0;
+    if (args.Options.count("order") &&
+        !ParseSuggestOrder(args.Options.at("order"), options.Order)) {
+        error = "--order needs lap, technical, equal or buy";
+        return false;
+    }
     return true;
+}
+
+std::string Ending(const SuggestResult& result, const SuggestOptions& options) {
+    char text[120];
+    if (result.End == SuggestEnd::CandidateLimit)
+        std::snprintf(text, sizeof text, "the search stopped after %lld candidates\n",
+                      options.MaxCandidates);
+    else
+        std::snprintf(text, sizeof text, "the search stopped at its time limit of %g s\n",
+                      options.TimeLimitSeconds);
+    return text;
 }
 
 std::string Row(const std::string& file, const SuggestedLayout& layout, double boardArea) {
     char text[200];
     const Box& box = layout.Bounds;
     const double use = boardArea > 0 ? 100.0 * box.Width() * box.Height() / boardArea : 0.0;
-    std::snprintf(text, sizeof text, "%-16s %5zu %11.2f %11.2f   %.0f x %.0f cm (%.0f %%)%s\n",
-                  file.c_str(), layout.Parts.size(), layout.Lane1, layout.Lane2, box.Width(),
-                  box.Height(), use,
+    std::snprintf(text, sizeof text,
+                  "%-16s %5zu %11.2f %11.2f %7d %6lld   %.0f x %.0f cm (%.0f %%)%s\n", file.c_str(),
+                  layout.Parts.size(), layout.Lane1, layout.Lane2, layout.Corners,
+                  static_cast<long long>(layout.ToBuy), box.Width(), box.Height(), use,
                   layout.Crossing ? ", crossing"
                   : layout.Bridge ? ", bridge"
                                   : "");
@@ -123,6 +141,7 @@ int SuggestCommand(const ToolArgs& args) {
     if (!BoardOf(args, options.Table, error) || !OptionsOf(args, options, error))
         return BadInput(error);
     options.Budget = BudgetOf(args, *brand);
+    options.Stock = StockBudget(*brand);
     const SuggestResult result = SuggestLayouts(*brand, options);
     if (!result.TooSmall.empty())
         return BadInput(result.TooSmall);
@@ -131,7 +150,8 @@ int SuggestCommand(const ToolArgs& args) {
     std::filesystem::create_directories(folder, made);
     auto emptyDef = std::make_unique<L_PARTDEF>();
     auto design = std::make_unique<T_DESIGN>(emptyDef.get());
-    std::string text = "file             parts  lane 1 (cm) lane 2 (cm)   board use\n";
+    std::string text =
+        "file             parts  lane 1 (cm) lane 2 (cm) corners to buy   board use\n";
     for (size_t i = 0; i < result.Layouts.size(); ++i) {
         char name[48];
         std::snprintf(name, sizeof name, "suggest-%02zu.tr3", i + 1);
@@ -145,7 +165,7 @@ int SuggestCommand(const ToolArgs& args) {
         text += Row(name, result.Layouts[i], BoardArea(options.Table));
     }
     text += std::to_string(result.Layouts.size()) + " layouts from " +
-            std::to_string(result.Candidates) + " candidates\n";
+            std::to_string(result.Candidates) + " candidates\n" + Ending(result, options);
     for (const std::string& why : result.WhyNot)
         text += why + "\n";
     WriteOut(text);

@@ -183,21 +183,24 @@ const Subcommand SUBCOMMANDS[] = {
      "    writes OUT: .png, .svg or .pdf."},
     {"suggest",
      SuggestCommand,
-     {"dir", "brand", "board", "room", "count", "min-length", "seed", "time-limit", "o"},
+     {"dir", "brand", "board", "room", "count", "min-length", "order", "seed", "time-limit", "o"},
      0,
      "suggest --brand NAME (--board WxH | --room FILE.rm3) -o FOLDER [--dir DIR]\n"
      "       [--in-stock] [--count K] [--min-length CM] [--crossing] [--bridges]\n"
-     "       [--seed S] [--time-limit SECONDS]\n"
+     "       [--order lap|technical|equal|buy] [--seed S] [--time-limit SECONDS]\n"
      "    Proposes up to K (8) layouts of track system NAME, one closed track each,\n"
      "    that lie on a WxH cm board (or inside the room's outline) 2 cm clear of\n"
      "    its edges, run into themselves only on a crossing (--crossing: figure-\n"
      "    eights through the system's crossing; --bridges: over a bridge one level\n"
      "    up) and use any number of plain track, or with --in-stock only the pieces\n"
-     "    of DIR's stock table; the longest laps (of the shorter lane, at least CM)\n"
-     "    first. Writes FOLDER/suggest-01.tr3 ... and a table: file, parts, lane\n"
-     "    lengths and the share of the board the layout's box covers; then why a\n"
-     "    loop or figure-eight asked for cannot come from the parts, and the\n"
-     "    fewest parts to buy for it. No two layouts differ only in start,\n"
+     "    of DIR's stock table; laps of the shorter lane at least CM long. First\n"
+     "    come the longest laps, or with --order the most technical (corners,\n"
+     "    direction and radius changes per metre), the most equal lanes or the\n"
+     "    fewest parts to buy beyond the stock. Writes FOLDER/suggest-01.tr3 ...\n"
+     "    and a table: file, parts, lane lengths, corners, parts to buy and the\n"
+     "    share of the board the layout's box covers; why the search stopped;\n"
+     "    why a loop or figure-eight asked for cannot come from the parts, and\n"
+     "    the fewest parts to buy for it. No two layouts differ only in start,\n"
      "    direction, mirror or the order of pieces within a straight or a bend.\n"
      "    The same seed (1) gives the same layouts; the search ends after\n"
      "    SECONDS (10).\n"

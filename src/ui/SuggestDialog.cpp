@@ -6,6 +6,7 @@
 #include "render/LayoutThumbnail.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -137,8 +138,17 @@ QWidget* TSuggestForm::BuildForm() {
     auto* searchForm = new QFormLayout(search);
     CountBox = CountingBox(search, "ProposalCount", 1, 24, 8);
     SeedBox = CountingBox(search, "Seed", 0, 999999, 1);
+    OrderBox = new QComboBox(search);
+    OrderBox->setObjectName("ProposalOrder");
+    for (const auto& [text, order] :
+         {std::pair{Texts::Mark("Longest lap"), SuggestOrder::Lap},
+          std::pair{Texts::Mark("Most technical"), SuggestOrder::Technical},
+          std::pair{Texts::Mark("Most equal lanes"), SuggestOrder::Equal},
+          std::pair{Texts::Mark("Fewest parts to buy"), SuggestOrder::Buy}})
+        OrderBox->addItem(Texts::tr(text), static_cast<int>(order));
     TimeLimitBox = NumberBox(search, "TimeLimit", 1, 600, 10, " s");
     searchForm->addRow(Texts::tr("&Proposals:"), CountBox);
+    searchForm->addRow(Texts::tr("&Order:"), OrderBox);
     searchForm->addRow(Texts::tr("S&eed:"), SeedBox);
     searchForm->addRow(Texts::tr("&Time limit:"), TimeLimitBox);
     column->addWidget(search);
@@ -196,6 +206,7 @@ SuggestRequest TSuggestForm::RequestOfForm() const {
     request.Crossing = CrossingBox->isChecked();
     request.Bridges = BridgesBox->isChecked();
     request.Count = CountBox->value();
+    request.Order = static_cast<SuggestOrder>(OrderBox->currentData().toInt());
     request.Seed = static_cast<uint64_t>(SeedBox->value());
     request.TimeLimitSeconds = TimeLimitBox->value();
     return request;
@@ -233,6 +244,7 @@ void TSuggestForm::Suggest() {
     Status->setText(Texts::tr("Searching..."));
     ShowSearching(true);
     SuggestedFor = Appl.Design.Design.Brand;
+    SuggestedOrder = options.Order;
     Worker = QThread::create(
         [this, brand = SuggestedFor, options] { Result = SuggestLayouts(*brand, options, &Job); });
     connect(Worker, &QThread::finished, this, &TSuggestForm::Finished);
@@ -259,9 +271,7 @@ void TSuggestForm::Finished() {
     QString text = !Result.TooSmall.empty() ? Texts::Message(Result.TooSmall)
                    : Result.Layouts.empty()
                        ? Texts::tr("No layout fits with these parts and options.")
-                       : Texts::tr("%1 layouts from %2 candidates; the longest laps first.")
-                             .arg(Result.Layouts.size())
-                             .arg(Result.Candidates);
+                       : Texts::Message(ResultSummary(Result, SuggestedOrder));
     if (Result.Cancelled)
         text += Texts::tr(" (cancelled)");
     for (const std::string& why : Result.WhyNot)

@@ -6,6 +6,7 @@
 
 class A_APPL;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
@@ -45,6 +46,7 @@ class TSuggestForm : public QDialog {
     QCheckBox* CrossingBox = nullptr;
     QCheckBox* BridgesBox = nullptr;
     QSpinBox* CountBox = nullptr;
+    QComboBox* OrderBox = nullptr;
     QSpinBox* SeedBox = nullptr;
     QDoubleSpinBox* TimeLimitBox = nullptr;
     QPushButton* SuggestButton = nullptr;
@@ -57,7 +59,8 @@ class TSuggestForm : public QDialog {
     JobProgress Job;
     QThread* Worker = nullptr;
     SuggestResult Result;
-    L_BRAND* SuggestedFor = nullptr; // the brand of the proposals shown
+    L_BRAND* SuggestedFor = nullptr;                 // the brand of the proposals shown
+    SuggestOrder SuggestedOrder = SuggestOrder::Lap; // and the order they are in
 
     QWidget* BuildForm();
     SuggestRequest RequestOfForm() const;

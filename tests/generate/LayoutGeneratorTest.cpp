@@ -3,6 +3,7 @@
 #include "defs/DefinitionsFile.h"
 #include "defs/StockFile.h"
 #include "generate/PieceKit.h"
+#include "generate/SuggestOrder.h"
 #include "geometry/Placement.h"
 #include "room/Newroom.h"
 
@@ -112,6 +113,34 @@ TEST_F(Generator, EveryProposalClosesFitsAndKeepsToTheBudget) {
             }
         }
     }
+}
+
+// Each order chooses and ranks by its own measure, the layouts' corners and
+// parts to buy are those of their parts, and the search says why it ended.
+TEST_F(Generator, EachOrderComesFirstByItsOwnMeasure) {
+    L_BRAND& brand = Brand("S132SPORT");
+    std::vector<std::string> firsts;
+    for (SuggestOrder order :
+         {SuggestOrder::Lap, SuggestOrder::Technical, SuggestOrder::Equal, SuggestOrder::Buy}) {
+        SCOPED_TRACE(int(order));
+        SuggestOptions options = Quick(RectangleBoard(240, 120), UnlimitedBudget(brand));
+        options.Stock = Stock(brand);
+        options.Order = order;
+        const SuggestResult result = SuggestLayouts(brand, options);
+        EXPECT_EQ(result.End, SuggestEnd::CandidateLimit);
+        ASSERT_GT(result.Layouts.size(), 2u);
+        for (size_t i = 0; i < result.Layouts.size(); ++i) {
+            const SuggestedLayout& layout = result.Layouts[i];
+            EXPECT_EQ(layout.Corners, CornersOf(layout.Parts));
+            EXPECT_EQ(layout.RadiusChanges, RadiusChangesOf(layout.Parts));
+            EXPECT_EQ(layout.ToBuy, PartsToBuy(brand, layout.Parts, options.Stock));
+            if (i > 0) {
+                EXPECT_FALSE(RanksBefore(order, layout, result.Layouts[i - 1])) << i;
+            }
+        }
+        firsts.push_back(Sequence(result.Layouts[0]));
+    }
+    EXPECT_EQ(std::set<std::string>(firsts.begin(), firsts.end()).size(), firsts.size());
 }
 
 TEST_F(Generator, TheSmallestOvalFitsItsOwnBoardAndNothingSmaller) {

@@ -6,6 +6,7 @@
 #include "ui/SuggestDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
@@ -104,6 +105,19 @@ class SuggestUiTest : public QObject {
         QVERIFY2(status.contains("No closed loop: your curves turn 270 degrees in all, a loop "
                                  "needs 360.\nBuy 2 x C2-450 for a closed loop."),
                  qPrintable(status));
+    }
+
+    // The order chosen ranks the proposals and the status names it.
+    void theOrderChosenRanksTheProposals() {
+        MainFixture f;
+        auto form = Form(f);
+        auto* order = form->findChild<QComboBox*>("ProposalOrder");
+        QCOMPARE(order->count(), 4);
+        order->setCurrentIndex(1);
+        Search(*form);
+        QVERIFY(form->ProposalCount() > 1);
+        const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
+        QVERIFY2(status.contains("; the most technical first."), qPrintable(status));
     }
 
     void cancelStopsTheSearch() {
