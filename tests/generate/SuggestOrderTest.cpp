@@ -50,6 +50,7 @@ TEST_F(Ordering, CornersAndRadiusChangesGoingRound) {
          "S350 C1-450L C2-450L S175 C2-450L C1-450L", 2, 2},
         {"and across a straight", "S350 C1-450L C2-450L S175 C1-450L C2-450L", 2, 4},
         {"no curves", "S350 S175", 0, 0},
+        {"no parts", "", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
