@@ -61,4 +61,27 @@ void BM_SuggestUnlimited(benchmark::State& state) {
 }
 BENCHMARK(BM_SuggestUnlimited)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// A fixed number of candidates (figure-eights allowed, 240 x 120) on one
+// thread and on two: the same proposals, in less time on two cores.
+void BM_SuggestThreads(benchmark::State& state) {
+    L_BRAND& brand = *Shared().Definitions->FindBrand("S132SPORT");
+    SuggestOptions options;
+    options.Table = RectangleBoard(240, 120);
+    options.Budget = UnlimitedBudget(brand);
+    options.Crossing = true;
+    options.MaxCandidates = 20000;
+    options.TimeLimitSeconds = 600;
+    options.Threads = static_cast<int>(state.range(0));
+    SuggestResult result;
+    for (auto _ : state)
+        result = SuggestLayouts(brand, options);
+    Report(state, result);
+}
+BENCHMARK(BM_SuggestThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -23,6 +24,10 @@ constexpr int MAX_LOOP_PIECES = 400;
 constexpr int RANDOM_PIECES = 40;
 constexpr int LOBES = 24;
 constexpr float OUTLINE_SCALE = 10.0f; // outlines in millimetres
+// Candidates that pass the rough tests are laid and checked in batches of
+// this many, spread over the threads: a fixed size keeps the proposals the
+// same whatever the number of threads.
+constexpr size_t BATCH = 64;
 // A loop whose laid-out end misses its start by more than this (mm) is not
 // laid at all; the check decides on the rest.
 constexpr float ROUGH_GAP_MM = 2.0f;
@@ -96,7 +101,12 @@ class Search {
           Deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(options.TimeLimitSeconds))),
           Room(BoxOf(options.Table)), Turns(TurnsFor(options.Table)) {
-        Design->SetDesignBrand(&brand);
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+        const size_t threads = options.Threads > 0 ? static_cast<size_t>(options.Threads) : cores;
+        for (size_t k = 0; k < std::min(threads, BATCH); ++k) {
+            Designs.push_back(std::make_unique<T_DESIGN>(EmptyDef.get()));
+            Designs.back()->SetDesignBrand(&brand);
+        }
         if (Progress)
             Progress->Total = Options.MaxCandidates;
     }
@@ -114,7 +124,9 @@ class Search {
     Box Room;
     std::vector<QuarterDegrees> Turns; // the layout is tried turned by these
     std::unique_ptr<L_PARTDEF> EmptyDef = std::make_unique<L_PARTDEF>();
-    std::unique_ptr<T_DESIGN> Design = std::make_unique<T_DESIGN>(EmptyDef.get());
+    // One design for each thread to lay candidates in.
+    std::vector<std::unique_ptr<T_DESIGN>> Designs;
+    std::vector<Loop> Pending; // passed the rough tests, not yet laid
     std::unordered_set<std::string> Seen;
     struct EightKind {
         EightRoads Roads;
@@ -133,8 +145,9 @@ class Search {
     void Try(const Loop& loop);
     bool WithinBudget(const Loop& loop) const;
     bool RoughlyFits(const Loop& loop) const;
-    bool Lay(const Loop& loop, SuggestedLayout& layout);
-    bool Fit(T_TRACK& track, Footprint& footprint);
+    bool Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) const;
+    void LayPending();
+    bool Fit(T_TRACK& track, Footprint& footprint) const;
     std::string SmallestLoopMessage();
     std::vector<SuggestedLayout> Chosen() const;
     void Explore();
@@ -185,7 +198,7 @@ bool Search::RoughlyFits(const Loop& loop) const {
     return false;
 }
 
-bool Search::Fit(T_TRACK& track, Footprint& footprint) {
+bool Search::Fit(T_TRACK& track, Footprint& footprint) const {
     for (QuarterDegrees turn : Turns) {
         track.Angle = turn;
         track.X = track.Y = 0.0f;
@@ -204,9 +217,9 @@ bool Search::Fit(T_TRACK& track, Footprint& footprint) {
 
 // Parts of one shape go to the brand's parts of that shape in order, each
 // up to its budget.
-bool Search::Lay(const Loop& loop, SuggestedLayout& layout) {
-    T_TRACK& track = Design->Tracks[0];
-    track.Initialise(Design->EmptyDef());
+bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) const {
+    T_TRACK& track = design.Tracks[0];
+    track.Initialise(design.EmptyDef());
     track.InUse = true;
     std::vector<int64_t> taken(Kit.Shapes.size(), 0);
     for (const LoopPiece& piece : loop) {
@@ -223,13 +236,13 @@ bool Search::Lay(const Loop& loop, SuggestedLayout& layout) {
     }
     if (!TrackCloses(track))
         return false;
-    Design->ComputeTrackStats(true, nullptr, 0, -1);
+    design.ComputeTrackStats(true, nullptr, 0, -1);
     layout.Lane1 = track.Lane1Total;
     layout.Lane2 = track.Lane2Total;
     if (layout.LapCm() < Options.MinimumLapCm)
         return false;
     Footprint footprint;
-    if (!Fit(track, footprint) || !FindOverlaps(*Design).empty())
+    if (!Fit(track, footprint) || !FindOverlaps(design).empty())
         return false;
     layout.Parts.assign(track.Parts.begin(), track.Parts.begin() + track.PartCount);
     layout.Start = Pose{track.X, track.Y, track.Angle};
@@ -253,11 +266,36 @@ void Search::Try(const Loop& loop) {
     ++Candidates;
     if (Progress)
         Progress->Step();
-    SuggestedLayout layout;
-    if (!RoughlyFits(loop) || !Lay(loop, layout))
+    if (!RoughlyFits(loop))
         return;
-    Kept.push_back(loop);
-    Found.push_back(std::move(layout));
+    Pending.push_back(loop);
+    if (Pending.size() >= BATCH)
+        LayPending();
+}
+
+// Each thread lays every n-th pending loop in its own design; the kept ones
+// join in the order they were found.
+void Search::LayPending() {
+    const size_t count = Pending.size(), threads = std::min(Designs.size(), count);
+    std::vector<SuggestedLayout> layouts(count);
+    std::vector<char> laid(count, 0);
+    const auto work = [&](size_t first) {
+        for (size_t i = first; i < count; i += threads)
+            laid[i] = Lay(Pending[i], *Designs[first], layouts[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work, t);
+    if (threads > 0)
+        work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (size_t i = 0; i < count; ++i)
+        if (laid[i]) {
+            Kept.push_back(std::move(Pending[i]));
+            Found.push_back(std::move(layouts[i]));
+        }
+    Pending.clear();
 }
 
 std::string Search::SmallestLoopMessage() {
@@ -267,8 +305,8 @@ std::string Search::SmallestLoopMessage() {
     for (int c = unlimited.FirstCurve(); c < static_cast<int>(unlimited.Shapes.size()); ++c) {
         if ((FULL_TURN / 2) % unlimited.Shapes[c].Def().CurveAngle != 0)
             continue;
-        T_TRACK& track = Design->Tracks[0];
-        track.Initialise(Design->EmptyDef());
+        T_TRACK& track = Designs[0]->Tracks[0];
+        track.Initialise(Designs[0]->EmptyDef());
         track.InUse = true;
         for (const LoopPiece& piece : SmallestLoop(unlimited, c))
             track.InsertCopyAfter(nullptr, PartOf(unlimited, piece));
@@ -388,7 +426,9 @@ SuggestResult Search::Run() {
             Eights.back().Lobes =
                 FigureEightSeeds(Kit, Eights.back().Roads, longest / 2, LOBES, sink);
         }
+    LayPending(); // the seeds are what the search's moves start from
     Explore();
+    LayPending();
     result.Layouts = Chosen();
     result.Candidates = Candidates;
     result.Cancelled = Progress && Progress->Cancelled();

@@ -30,6 +30,9 @@ struct SuggestOptions {
     std::vector<int64_t> Stock;
     uint64_t Seed = 1;
     double TimeLimitSeconds = 10.0;
+    // Threads that lay and check candidates, 0 for one per core: the same
+    // candidates give the same proposals on any number.
+    int Threads = 0;
     // The search stops after this many distinct candidates: with the seed it
     // makes the answer the same on every machine fast enough to get there.
     long long MaxCandidates = 60000;

@@ -143,6 +143,27 @@ TEST_F(Generator, EachOrderComesFirstByItsOwnMeasure) {
     EXPECT_EQ(std::set<std::string>(firsts.begin(), firsts.end()).size(), firsts.size());
 }
 
+// Candidates are laid on several threads; what is kept, and so what the
+// search goes on from, is the same on one.
+TEST_F(Generator, SameProposalsWhateverTheNumberOfThreads) {
+    L_BRAND& brand = Brand("S132SPORT");
+    std::vector<std::string> first;
+    for (int threads : {1, 2, 3}) {
+        SCOPED_TRACE(threads);
+        SuggestOptions options = Quick(RectangleBoard(240, 120), UnlimitedBudget(brand));
+        options.Crossing = true;
+        options.Threads = threads;
+        const SuggestResult result = SuggestLayouts(brand, options);
+        std::vector<std::string> sequences;
+        for (const SuggestedLayout& layout : result.Layouts)
+            sequences.push_back(Sequence(layout) + std::to_string(layout.Lane1));
+        ASSERT_GT(sequences.size(), 2u);
+        if (first.empty())
+            first = sequences;
+        EXPECT_EQ(sequences, first);
+    }
+}
+
 TEST_F(Generator, TheSmallestOvalFitsItsOwnBoardAndNothingSmaller) {
     L_BRAND& brand = Brand("HO64FLAT");
     // Eight 45-degree curves make a ring 52 cm across; 2 cm of margin each side
