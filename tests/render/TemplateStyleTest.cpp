@@ -112,7 +112,7 @@ TEST_F(LongStraight, TwoPiecesAtOnePlaceGetLabelsApart) {
 struct RaisedStraights : LongStraight {
     std::vector<TrackProfile> Profiles;
 
-    void Lay(std::initializer_list<int> levels, bool closed) {
+    void Lay(std::initializer_list<int> levels, bool closed, float levelMm = 25.0f) {
         const size_t slot = static_cast<size_t>(Layout.Parts()[0].Slot);
         T_TRACK& track = Design->Tracks[slot];
         track.Initialise(&EmptyDef);
@@ -122,7 +122,7 @@ struct RaisedStraights : LongStraight {
                 PartOf(Brand.Parts[0], 0, static_cast<int8_t>(level));
         Layout.Build(*Design, true);
         Profiles.assign(slot + 1, {});
-        Profiles[slot] = ProfileOf(track, closed, 25.0f);
+        Profiles[slot] = ProfileOf(track, closed, levelMm);
     }
     // The texts that are no piece's label, each with how far from the track's
     // start it stands (cm).
@@ -173,6 +173,12 @@ TEST_F(RaisedStraights, RaisedJointsCarryTheirHeight) {
                 << "case " << &c - cases << " joint " << i;
         }
     }
+    // A level of a millimetre: an open track's end a level up is named too.
+    Lay({0, 0, 1}, false, 1.0f);
+    const auto low = JointTexts();
+    ASSERT_EQ(low.size(), 2u);
+    EXPECT_EQ(low[1].first, QString("0.1 cm"));
+    EXPECT_NEAR(low[1].second, std::hypot(179.5f, 5.0f), 0.3f);
     // A piece of no length has nowhere to stand a label: only the first
     // joint is named.
     Brand.PartCount = 2;
