@@ -17,11 +17,6 @@ constexpr float MICROMETRES_PER_MM = 1000.0f;
 
 using SupportsByHeight = std::map<long long, int>;
 
-void AddSupport(SupportsByHeight& supports, float heightMm) {
-    if (heightMm > SLACK_MM)
-        ++supports[std::llround(heightMm * MICROMETRES_PER_MM)];
-}
-
 } // namespace
 
 bool HeightFindings::TooSteep() const {
@@ -41,18 +36,37 @@ void CheckGradients(const TrackProfile& profile, int slot, const SystemHeights& 
 
 namespace {
 
-void CountInto(const TrackProfile& profile, bool closed, const SystemHeights& heights,
-               SupportsByHeight& supports) {
+void AddPlace(std::vector<SupportPlace>& places, int part, float along, float heightMm) {
+    if (heightMm > SLACK_MM)
+        places.push_back({part, along, heightMm});
+}
+
+} // namespace
+
+std::vector<SupportPlace> SupportPlaces(const TrackProfile& profile, bool closed,
+                                        const SystemHeights& heights) {
+    std::vector<SupportPlace> places;
     if (profile.Parts.empty())
-        return;
+        return places;
     if (!closed)
-        AddSupport(supports, profile.Parts.front().StartMm);
-    for (const PartSlope& part : profile.Parts) {
+        AddPlace(places, 0, 0.0f, profile.Parts.front().StartMm);
+    for (size_t i = 0; i < profile.Parts.size(); ++i) {
+        const PartSlope& part = profile.Parts[i];
+        const int index = static_cast<int>(i);
         const float lengthCm = (part.Lane1Cm + part.Lane2Cm) / 2;
         if (lengthCm > heights.SupportSpanCm + SLACK_MM)
-            AddSupport(supports, (part.StartMm + part.EndMm) / 2);
-        AddSupport(supports, part.EndMm); // the joint after it
+            AddPlace(places, index, 0.5f, (part.StartMm + part.EndMm) / 2);
+        AddPlace(places, index, 1.0f, part.EndMm); // the joint after it
     }
+    return places;
+}
+
+namespace {
+
+void CountInto(const TrackProfile& profile, bool closed, const SystemHeights& heights,
+               SupportsByHeight& supports) {
+    for (const SupportPlace& place : SupportPlaces(profile, closed, heights))
+        ++supports[std::llround(place.HeightMm * MICROMETRES_PER_MM)];
 }
 
 std::vector<SupportCount> Listed(const SupportsByHeight& supports) {

@@ -12,6 +12,16 @@
 HeightFindings CheckHeights(T_DESIGN& design, const std::vector<bool>& closed,
                             const std::vector<StackedPair>& stacked, const SystemHeights& heights);
 
+// Where one track's supports stand: under a part at a fraction of its length
+// (0 its start, 1 its end), with the height of the road there.
+struct SupportPlace {
+    int Part = 0;
+    float Along = 0.0f;
+    float HeightMm = 0.0f;
+};
+std::vector<SupportPlace> SupportPlaces(const TrackProfile& profile, bool closed,
+                                        const SystemHeights& heights);
+
 // The climbs of one track steeper than comfortable.
 void CheckGradients(const TrackProfile& profile, int slot, const SystemHeights& heights,
                     std::vector<GradientFinding>& found);

@@ -8,10 +8,10 @@ std::unique_ptr<T_PLACEMENT> NewPlacement() {
     return std::make_unique<T_PLACEMENT>();
 }
 
-const T_PLACEMENT& PlaceTrackAlone(T_TRACK& track) {
+const T_PLACEMENT& PlaceTrackAlone(T_TRACK& track, const P_VIEW& view) {
     thread_local const std::unique_ptr<T_PLACEMENT> kept = NewPlacement();
     kept->Restart();
-    PlaceTrack(*kept, P_VIEW{}, track);
+    PlaceTrack(*kept, view, track);
     return *kept;
 }
 
@@ -98,35 +98,44 @@ void PlaceTrack(T_PLACEMENT& placement, const P_VIEW& view, T_TRACK& track) {
 
 namespace {
 
-struct LanePair {
-    Rgb First;
-    Rgb Second;
-};
-
 // Lane colours of group members 1 to 5; later members repeat the previous pair.
-constexpr LanePair GROUP_LANES[] = {
+constexpr LaneColours GROUP_LANES[] = {
     {0xFF0000, 0xFFFFFF}, {0x0000FF, 0xFFFF00}, {0x00FF00, 0xFF00FF},
     {0xFF8000, 0x800080}, {0x800000, 0x808000},
 };
 
 } // namespace
 
-void PlaceDesign(T_PLACEMENT& placement, P_VIEW& view, T_DESIGN& design, bool colorLanes) {
+std::vector<LaneColours> LaneColoursOf(const T_DESIGN& design, bool colorLanes) {
+    std::vector<LaneColours> colours(MAX_TRACKS);
+    // A group member beyond the fifth repeats the pair of the track before it.
+    LaneColours previous;
     int member = 0;
-    for (T_TRACK& track : design.Tracks) {
+    for (size_t slot = 0; slot < MAX_TRACKS; ++slot) {
+        const T_TRACK& track = design.Tracks[slot];
         if (!track.InUse)
             continue;
-        if (!colorLanes) {
-            view.FirstLaneColor = view.SecondLaneColor = RGB_SILVER;
-        } else if (!track.Group) {
-            view.FirstLaneColor = RGB_RED;
-            view.SecondLaneColor = RGB_GREEN;
-        } else if (member < static_cast<int>(std::size(GROUP_LANES))) {
-            view.FirstLaneColor = GROUP_LANES[member].First;
-            view.SecondLaneColor = GROUP_LANES[member].Second;
-        }
+        if (!colorLanes)
+            previous = {RGB_SILVER, RGB_SILVER};
+        else if (!track.Group)
+            previous = {RGB_RED, RGB_GREEN};
+        else if (member < static_cast<int>(std::size(GROUP_LANES)))
+            previous = GROUP_LANES[member];
         if (track.Group)
             ++member;
+        colours[slot] = previous;
+    }
+    return colours;
+}
+
+void PlaceDesign(T_PLACEMENT& placement, P_VIEW& view, T_DESIGN& design, bool colorLanes) {
+    const std::vector<LaneColours> colours = LaneColoursOf(design, colorLanes);
+    for (size_t slot = 0; slot < MAX_TRACKS; ++slot) {
+        T_TRACK& track = design.Tracks[slot];
+        if (!track.InUse)
+            continue;
+        view.FirstLaneColor = colours[slot].First;
+        view.SecondLaneColor = colours[slot].Second;
         if (view.Monochrome())
             view.FirstLaneColor = view.SecondLaneColor = view.Filled ? RGB_WHITE : RGB_BLACK;
         PlaceTrack(placement, view, track);
@@ -177,6 +186,21 @@ bool InBrand(const L_BRAND* brand, const L_PARTDEF* def) {
            def < &brand->Parts[0] + brand->PartCount;
 }
 
+// The track's turn and parts: their definitions (the shapes of those not of
+// the brand), levels and status.
+void AddParts(KeyHash& hash, const T_TRACK& track, const L_BRAND* brand) {
+    hash.Add(static_cast<uint64_t>(static_cast<uint32_t>(track.Angle)) << 32 |
+             static_cast<uint32_t>(track.PartCount));
+    for (int i = 0; i < track.PartCount; ++i) {
+        const T_PART& part = track.Parts[i];
+        if (!InBrand(brand, part.Def) && part.Def)
+            AddShape(hash, *part.Def); // the empty part, or one of another brand
+        hash.Add(reinterpret_cast<uintptr_t>(part.Def) ^
+                 static_cast<uint64_t>(static_cast<uint8_t>(part.Height)) << 56 ^
+                 static_cast<uint64_t>(part.Status) << 48);
+    }
+}
+
 } // namespace
 
 unsigned long long SelectionKey(const P_VIEW& view) {
@@ -225,25 +249,32 @@ unsigned long long ShapeKey(const P_VIEW& view, const T_DESIGN& design, bool col
     hash.Add(static_cast<uint64_t>(colorLanes) | static_cast<uint64_t>(view.Monochrome()) << 1 |
              static_cast<uint64_t>(view.Monochrome() && view.Filled) << 2);
     const L_BRAND* brand = design.Brand;
-    hash.Add(brand);
-    for (int i = 0; brand && i < brand->PartCount; ++i)
-        AddShape(hash, brand->Parts[i]);
+    hash.Add(static_cast<uint64_t>(BrandShapeKey(brand)));
     for (const T_TRACK& track : design.Tracks) {
         hash.Add(static_cast<uint64_t>(track.InUse) | static_cast<uint64_t>(track.Group) << 1 |
                  static_cast<uint64_t>(static_cast<uint32_t>(track.Anchor)) << 32);
         if (!track.InUse)
             continue;
-        hash.Add(static_cast<uint64_t>(static_cast<uint32_t>(track.Angle)) << 32 |
-                 static_cast<uint32_t>(track.PartCount));
-        for (int i = 0; i < track.PartCount; ++i) {
-            const T_PART& part = track.Parts[i];
-            if (!InBrand(brand, part.Def) && part.Def)
-                AddShape(hash, *part.Def); // the empty part, or one of another brand
-            hash.Add(reinterpret_cast<uintptr_t>(part.Def) ^
-                     static_cast<uint64_t>(static_cast<uint8_t>(part.Height)) << 56 ^
-                     static_cast<uint64_t>(part.Status) << 48);
-        }
+        AddParts(hash, track, brand);
     }
+    return hash.Result();
+}
+
+unsigned long long BrandShapeKey(const L_BRAND* brand) {
+    KeyHash hash;
+    hash.Add(brand);
+    for (int i = 0; brand && i < brand->PartCount; ++i)
+        AddShape(hash, brand->Parts[i]);
+    return hash.Result();
+}
+
+unsigned long long TrackKey(const T_TRACK& track, const L_BRAND* brand) {
+    KeyHash hash;
+    hash.Add(static_cast<uint64_t>(track.InUse) | static_cast<uint64_t>(track.Group) << 1 |
+             static_cast<uint64_t>(static_cast<uint32_t>(track.Anchor)) << 32);
+    hash.Add(track.X);
+    hash.Add(track.Y);
+    AddParts(hash, track, brand);
     return hash.Result();
 }
 

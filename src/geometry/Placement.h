@@ -86,8 +86,9 @@ Pose StartFromEnd(const T_PART& part, const Pose& end, float scale);
 void PlaceTrack(T_PLACEMENT& placement, const P_VIEW& view, T_TRACK& track);
 // The track laid on its own, at world scale, in a placement kept for the
 // calling thread (one has room for the largest design, 2.5 MB: too much to
-// allocate per track). Valid until the thread's next call.
-const T_PLACEMENT& PlaceTrackAlone(T_TRACK& track);
+// allocate per track). Valid until the thread's next call. The view gives
+// the lane colours.
+const T_PLACEMENT& PlaceTrackAlone(T_TRACK& track, const P_VIEW& view = P_VIEW{});
 // visit(slot, placement) for every track in use that holds real parts, each
 // laid alone, in slot order.
 template <typename Visit> void ForEachTrackAlone(T_DESIGN& design, Visit visit) {
@@ -97,6 +98,13 @@ template <typename Visit> void ForEachTrackAlone(T_DESIGN& design, Visit visit) 
             visit(slot, PlaceTrackAlone(track));
     }
 }
+struct LaneColours {
+    Rgb First = RGB_RED;
+    Rgb Second = RGB_GREEN;
+};
+// The lane colours of each track by slot as the canvas draws them: red and
+// green, the colours of its place in the group, or silver without colorLanes.
+std::vector<LaneColours> LaneColoursOf(const T_DESIGN& design, bool colorLanes);
 // The lane colours of every track, then every track in slot order. Without
 // colorLanes every lane is silver.
 void PlaceDesign(T_PLACEMENT& placement, P_VIEW& view, T_DESIGN& design, bool colorLanes);
@@ -111,6 +119,10 @@ unsigned long long MappedKey(const P_VIEW& view, unsigned long long layout);
 // The same without where the tracks lie (their X and Y), and that key with it.
 unsigned long long ShapeKey(const P_VIEW& view, const T_DESIGN& design, bool colorLanes);
 unsigned long long LayoutKey(const T_DESIGN& design, unsigned long long shape);
+// A fingerprint of the brand's part shapes, and of one track as laid: where it
+// lies, its anchor, group and parts (the shapes of those not of the brand).
+unsigned long long BrandShapeKey(const L_BRAND* brand);
+unsigned long long TrackKey(const T_TRACK& track, const L_BRAND* brand);
 // The entries' world and pixel poses for where their tracks lie now.
 void MovePlacement(T_PLACEMENT& placement, const P_VIEW& view);
 // The pixel poses of the entries for the view's scale and origin, from their

@@ -1,0 +1,124 @@
+#include "SceneFixture.h"
+#include "check/HeightCheck.h"
+#include "check/LayoutCheck.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+// The road's height (cm) a distance along a straight track laid from the
+// origin at angle 0 (it runs along +y), from its profile: straight from
+// joint to joint.
+float ProfileHeightCm(const TrackProfile& profile, float distance) {
+    float at = 0.0f;
+    for (const PartSlope& part : profile.Parts) {
+        const float length = part.Lane1Cm;
+        if (distance <= at + length + 1e-3f) {
+            const float t = std::clamp((distance - at) / length, 0.0f, 1.0f);
+            return (part.StartMm + t * (part.EndMm - part.StartMm)) / 10;
+        }
+        at += length;
+    }
+    return profile.Parts.back().EndMm / 10;
+}
+
+} // namespace
+
+// Every corner of the road's surface lies on the profile: joints at the mean
+// of two levels, each part straight from joint to joint.
+TEST_F(SceneFixture, TheRoadFollowsTheHeightProfile) {
+    T_TRACK& track = Lay("S350 S350^1 S350^2 S175^2 S350^1 S350");
+    const Mesh3D mesh = TrackMesh(track, false, S132, {});
+    const TrackProfile profile = ProfileOf(track, false, S132.LevelMm);
+    const Colour3D road = ColourOf(ROAD_3D);
+    int checked = 0;
+    for (const Vertex3D& v : mesh.Vertices) {
+        if (v.R != road.R || v.G != road.G || v.B != road.B)
+            continue;
+        EXPECT_NEAR(v.Y, ProfileHeightCm(profile, v.Z), 0.01f) << "at " << v.Z << " cm";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6 * 4); // one quad a straight
+    // The top of the hump: level 2 at 2.5 cm a level, and the slots on it.
+    EXPECT_NEAR(mesh.Bounds.Max.Y, 5.0f + 0.04f, 0.001f);
+    // The deck's underside on the floor where the road lies at level 0.
+    EXPECT_NEAR(mesh.Bounds.Min.Y, FloorHeightCm(S132), 0.001f);
+}
+
+// A support stands under every place the shopping list counts one, from the
+// floor to the deck's underside.
+TEST_F(SceneFixture, SupportsStandWhereTheShoppingListCountsThem) {
+    Open("bridge8_s132sport.tr3");
+    T_TRACK& track = Design->Tracks[0];
+    const bool closed = TrackCloses(track);
+    ASSERT_TRUE(closed);
+    const Mesh3D mesh = TrackMesh(track, closed, S132, {});
+    int bought = 0;
+    for (const SupportCount& s : SupportsOf(*Design, S132))
+        bought += s.Count;
+    ASSERT_GT(bought, 0);
+    // A pillar is four sides and a top: 20 vertices.
+    EXPECT_EQ(VerticesOf(mesh, SUPPORT_3D), bought * 20);
+    const Colour3D wood = ColourOf(SUPPORT_3D);
+    std::map<int, int> tops; // pillar tops by height in 0.1 mm
+    for (const Vertex3D& v : mesh.Vertices) {
+        if (v.R == wood.R && v.G == wood.G && v.B == wood.B) {
+            EXPECT_GE(v.Y, FloorHeightCm(S132) - 1e-4f);
+        }
+    }
+    const std::vector<SupportPlace> places =
+        SupportPlaces(ProfileOf(track, closed, S132.LevelMm), closed, S132);
+    for (const SupportPlace& place : places)
+        ++tops[static_cast<int>(std::lround((place.HeightMm - S132.DeckMm) * 10))];
+    for (size_t i = 0; i < mesh.Vertices.size(); i += 4) {
+        const Vertex3D& v = mesh.Vertices[i];
+        if (v.R == wood.R && v.G == wood.G && v.B == wood.B && v.NY > 0.99f)
+            --tops[static_cast<int>(std::lround(v.Y * 100))];
+    }
+    for (const auto& [height, left] : tops)
+        EXPECT_EQ(left, 0) << "pillar tops at " << height / 100.0 << " cm";
+}
+
+// The slots in the track's lane colours, swapped after a crossover; kerbs
+// red and white; far away the road alone.
+TEST_F(SceneFixture, SlotsKerbsAndTheRoadAlone) {
+    Open("kerbs.tr3");
+    T_TRACK& track = Design->Tracks[0];
+    const Mesh3D full = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00});
+    EXPECT_GT(VerticesOf(full, 0x0000FF), 0);
+    EXPECT_EQ(VerticesOf(full, 0x0000FF), VerticesOf(full, 0xFFFF00));
+    EXPECT_GT(VerticesOf(full, RGB_RED), 0);
+    EXPECT_GT(VerticesOf(full, RGB_WHITE), 0);
+    const Mesh3D road = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00}, MeshDetail::RoadOnly);
+    EXPECT_EQ(VerticesOf(road, 0x0000FF) + VerticesOf(road, RGB_RED) + VerticesOf(road, RGB_WHITE),
+              0);
+    EXPECT_EQ(VerticesOf(road, ROAD_3D), VerticesOf(full, ROAD_3D));
+    EXPECT_LT(road.TriangleCount(), full.TriangleCount());
+}
+
+// Each slot keeps its colour through a lane change: after the crossover the
+// first lane's colour runs on the other side of the road's middle.
+TEST_F(SceneFixture, ACrossoverSwapsTheSlotColours) {
+    T_TRACK& track = Lay("S350 XC2-900R C2-900L S350");
+    ASSERT_TRUE(track.Parts[1].Def->CrossTrack);
+    const Mesh3D mesh = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00});
+    // Both straights run along +z, the first from 0, the last to the end,
+    // each one quad long: their corners lie at their ends.
+    auto meanX = [&](Rgb rgb, float z0, float z1) {
+        const Colour3D c = ColourOf(rgb);
+        float sum = 0.0f;
+        int n = 0;
+        for (const Vertex3D& v : mesh.Vertices)
+            if (v.R == c.R && v.G == c.G && v.B == c.B && v.Z > z0 && v.Z < z1)
+                sum += v.X, ++n;
+        EXPECT_GT(n, 0);
+        return n ? sum / n : 0.0f;
+    };
+    const float end = mesh.Bounds.Max.Z;
+    const float before = meanX(0x0000FF, -0.5f, 35.5f) - meanX(ROAD_3D, -0.5f, 35.5f);
+    const float after =
+        meanX(0x0000FF, end - 35.5f, end + 0.5f) - meanX(ROAD_3D, end - 35.5f, end + 0.5f);
+    EXPECT_NEAR(std::fabs(before), 3.9f, 0.01f);
+    EXPECT_LT(before * after, 0.0f) << before << " then " << after;
+}
