@@ -1,0 +1,57 @@
+#pragma once
+#include "scene3d/OrbitCamera.h"
+#include "scene3d/SceneMeshes.h"
+
+#include <QObject>
+#include <QVector3D>
+#include <vector>
+
+class TrackGeometry;
+
+// The 3D view's scene as its QML reads it: a geometry per track slot and
+// one for the floor, and the camera. Each update hands the renderer only
+// the meshes that changed.
+class Scene3D : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<QObject*> meshes READ Geometries CONSTANT)
+    Q_PROPERTY(QVector3D cameraPosition READ CameraPosition NOTIFY cameraChanged)
+    Q_PROPERTY(QVector3D cameraRotation READ CameraRotation NOTIFY cameraChanged)
+    Q_PROPERTY(float clipNear READ ClipNear NOTIFY cameraChanged)
+    Q_PROPERTY(float clipFar READ ClipFar NOTIFY cameraChanged)
+    Q_PROPERTY(float fieldOfView READ FieldOfView NOTIFY cameraChanged)
+  public:
+    explicit Scene3D(QObject* parent = nullptr);
+    ~Scene3D() override;
+
+    // Lays again what the design's change touched; the slots laid.
+    std::vector<int> Update(T_DESIGN& design, const SystemHeights& heights, bool colorLanes,
+                            const F_FREEHAND& room, const F_FREEHAND& drawing);
+    const SceneMeshes& Meshes() const { return Kept; }
+    const TrackGeometry& Geometry(int slot) const;
+    const TrackGeometry& FloorGeometry() const;
+
+    OrbitCamera Camera;
+    // After a change of Camera: the view follows.
+    void CameraMoved() { emit cameraChanged(); }
+    void Fit(int width, int height);
+    void Home(int width, int height);
+
+    QList<QObject*> Geometries() const;
+    QVector3D CameraPosition() const;
+    QVector3D CameraRotation() const;
+    float ClipNear() const;
+    float ClipFar() const;
+    float FieldOfView() const { return Camera.FieldOfViewDeg; }
+
+  signals:
+    void cameraChanged();
+
+  private:
+    SceneMeshes Kept;
+    std::vector<TrackGeometry*> Tracks; // by slot
+    TrackGeometry* Floor = nullptr;
+};
+
+// The QML scene of the 3D view, which reads a Scene3D named "layoutScene" (a View3D has a "scene"
+// of its own).
+inline const char* const SCENE_3D_QML = "qrc:/view3d/Scene3D.qml";

@@ -1,0 +1,192 @@
+#include "check/HeightCheck.h"
+#include "defs/DefinitionsFile.h"
+#include "design/DesignFile.h"
+#include "view3d/Render3D.h"
+#include "view3d/Scene3D.h"
+#include "view3d/TrackGeometry.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr QSize PICTURE(640, 400);
+
+// A straight's lane 1 or middle line in the world, v along it from its start.
+struct Line {
+    PartFrame Frame;
+    float U;
+    float WorldX(float v) const { return Frame.WorldX(U, v); }
+    float WorldY(float v) const { return Frame.WorldY(U, v); }
+};
+
+// Where two straights of a track cross: the parts and how far along each.
+struct Crossing {
+    int Upper = -1, Lower = -1;
+    float AlongUpper = 0, AlongLower = 0;
+};
+
+Line LineOf(const T_PLACED& placed, float u) {
+    return {PartFrame(placed.StartPose(), 1.0f), u};
+}
+
+Crossing FindCrossing(T_TRACK& track) {
+    const T_PLACEMENT& placement = PlaceTrackAlone(track);
+    Crossing found;
+    for (int i = 0; i < placement.Count; ++i)
+        for (int j = i + 2; j < placement.Count; ++j) {
+            const T_PLACED& a = placement.Entries[static_cast<size_t>(i)];
+            const T_PLACED& b = placement.Entries[static_cast<size_t>(j)];
+            if (a.Part->Def->Type != PT_Straight || b.Part->Def->Type != PT_Straight)
+                continue;
+            const Line la = LineOf(a, a.Part->Def->StraightWidth / 2);
+            const Line lb = LineOf(b, b.Part->Def->StraightWidth / 2);
+            // a(s) = b(t): solve the 2 x 2 system.
+            const float ax = la.WorldX(0), ay = la.WorldY(0);
+            const float dax = la.WorldX(1) - ax, day = la.WorldY(1) - ay;
+            const float bx = lb.WorldX(0), by = lb.WorldY(0);
+            const float dbx = lb.WorldX(1) - bx, dby = lb.WorldY(1) - by;
+            const float det = dax * -dby - day * -dbx;
+            if (std::fabs(det) < 1e-3f)
+                continue;
+            const float s = ((bx - ax) * -dby - (by - ay) * -dbx) / det;
+            const float t = (dax * (by - ay) - day * (bx - ax)) / det;
+            if (s < 0 || s > a.Part->Def->StraightLength || t < 0 ||
+                t > b.Part->Def->StraightLength)
+                continue;
+            const bool aUpper = a.Part->Height > b.Part->Height;
+            found = aUpper ? Crossing{i, j, s, t} : Crossing{j, i, t, s};
+        }
+    return found;
+}
+
+bool Reddish(QRgb pixel) {
+    return qRed(pixel) > 120 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+} // namespace
+
+class View3DTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<L_DEFINITIONS> Library = std::make_unique<L_DEFINITIONS>();
+    L_PARTDEF EmptyDef;
+    std::unique_ptr<T_DESIGN> Design;
+    SystemHeights Heights;
+    F_FREEHAND Room, Drawing;
+
+    void Open(const char* name) {
+        Design = std::make_unique<T_DESIGN>(&EmptyDef);
+        Design->FileName = std::string(VIRELDO_FIXTURES) + name;
+        ViewOffset offset;
+        QCOMPARE(LoadDesign(*Design, *Library, offset, Drawing), std::string());
+        Heights = DefaultHeightsFor(*Design->Brand);
+    }
+  private slots:
+    void initTestCase() {
+        FillAngleTable();
+        LoadDefinitions(*Library, VIRELDO_DATA);
+    }
+
+    // Seen from above where the roads cross, the upper road lies in front:
+    // its first lane's slot runs on unbroken over the crossing, while the
+    // lower road's is hidden under the upper road's surface.
+    void theUpperRoadIsInFrontWhereTheRoadsCross() {
+        Open("bridge8_s132sport.tr3");
+        T_TRACK& track = Design->Tracks[0];
+        const Crossing crossing = FindCrossing(track);
+        QVERIFY(crossing.Upper >= 0);
+        QVERIFY(track.Parts[crossing.Upper].Height > track.Parts[crossing.Lower].Height);
+        const T_PLACEMENT& placement = PlaceTrackAlone(track);
+        const T_PLACED upper = placement.Entries[static_cast<size_t>(crossing.Upper)];
+        const T_PLACED lower = placement.Entries[static_cast<size_t>(crossing.Lower)];
+        const L_PARTDEF& def = *upper.Part->Def;
+        const float lane1 = def.StraightWidth / 2 - def.LaneDistance / 2;
+
+        Scene3D scene;
+        scene.Update(*Design, Heights, true, Room, Drawing);
+        const Line middle = LineOf(upper, def.StraightWidth / 2);
+        scene.Camera.Target = {middle.WorldX(crossing.AlongUpper), 0,
+                               middle.WorldY(crossing.AlongUpper)};
+        scene.Camera.ElevationDeg = MAX_ELEVATION_DEG;
+        scene.Camera.Distance = 120;
+        scene.CameraMoved();
+        const QImage image = RenderScene(scene, PICTURE);
+        QCOMPARE(image.size(), PICTURE);
+        // The share of a slot's pixels within the other road's breadth that
+        // show red, at the road's own height.
+        auto redShare = [&](const T_PLACED& placed, float along, int level) {
+            const Line slot = LineOf(placed, lane1);
+            int red = 0, all = 0;
+            for (float v = along - 6; v <= along + 6; v += 0.25f) {
+                float sx, sy;
+                const float y = level * Heights.LevelMm / 10;
+                if (!scene.Camera.Project({slot.WorldX(v), y, slot.WorldY(v)}, PICTURE.width(),
+                                          PICTURE.height(), sx, sy))
+                    continue;
+                red += Reddish(image.pixel(int(sx), int(sy)));
+                ++all;
+            }
+            return all ? float(red) / all : 0.0f;
+        };
+        const float upperRed = redShare(upper, crossing.AlongUpper, upper.Part->Height);
+        const float lowerRed = redShare(lower, crossing.AlongLower, lower.Part->Height);
+        QVERIFY2(upperRed > 0.9f, qPrintable(QString::number(upperRed)));
+        QVERIFY2(lowerRed < 0.3f, qPrintable(QString::number(lowerRed)));
+    }
+
+    // A picture of the requested size, the layout in it: not all background.
+    void aPictureHasTheSizeAskedAndShowsTheLayout() {
+        Open("bridge8_s132sport.tr3");
+        Scene3D scene;
+        scene.Update(*Design, Heights, true, Room, Drawing);
+        scene.Home(320, 200);
+        QString error;
+        const QImage image = RenderScene(scene, QSize(320, 200), &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(image.size(), QSize(320, 200));
+        // Neither sky nor floor: the sky in a corner, the floor just outside
+        // the layout.
+        const QRgb sky = image.pixel(0, 0);
+        const Box3D layout = scene.Meshes().LayoutBounds();
+        float fx, fy;
+        QVERIFY(scene.Camera.Project({layout.Min.X - 10, FloorHeightCm(Heights), layout.Max.Z + 10},
+                                     320, 200, fx, fy));
+        const QRgb floor = image.pixel(int(fx), int(fy));
+        auto unlike = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b)) >
+                   40;
+        };
+        QVERIFY(unlike(sky, floor));
+        int road = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                road += unlike(image.pixel(x, y), sky) && unlike(image.pixel(x, y), floor);
+        QVERIFY2(road > 500, qPrintable(QString::number(road)));
+    }
+
+    // An edit hands the renderer the edited track's mesh alone.
+    void anEditUploadsOnlyTheEditedTrack() {
+        Open("bridge8_s132sport.tr3");
+        T_TRACK& copy = *Design->AllocateTrack();
+        copy = Design->Tracks[0];
+        copy.X += 500;
+        Scene3D scene;
+        scene.Update(*Design, Heights, true, Room, Drawing);
+        QCOMPARE(scene.Geometry(0).Uploads(), 1);
+        QCOMPARE(scene.Geometry(1).Uploads(), 1);
+        QCOMPARE(scene.Geometry(2).Uploads(), 0);
+        QVERIFY(scene.Geometry(1).Filled());
+        QVERIFY(!scene.Geometry(2).Filled());
+        QVERIFY(copy.ChangeHeight(0, 0, 1));
+        QCOMPARE(scene.Update(*Design, Heights, true, Room, Drawing), std::vector<int>{1});
+        QCOMPARE(scene.Geometry(0).Uploads(), 1);
+        QCOMPARE(scene.Geometry(1).Uploads(), 2);
+        QCOMPARE(scene.FloorGeometry().Uploads(), 1);
+    }
+};
+
+QTEST_MAIN(View3DTest)
+#include "View3DTest.moc"
