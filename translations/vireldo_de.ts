@@ -2305,5 +2305,45 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>&amp;Order:</source>
         <translation>Reihenf&amp;olge:</translation>
     </message>
+    <message>
+        <source>Save 3D View as &amp;Image...</source>
+        <translation>3D-Ansicht als &amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
+        <translation>&amp;3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>The whole layout in view (F)</source>
+        <translation>Die ganze Bahn im Blick (F)</translation>
+    </message>
+    <message>
+        <source>From the front, the whole layout in view (Home)</source>
+        <translation>Von vorn, die ganze Bahn im Blick (Pos1)</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, middle-drag or Shift-drag to move</source>
+        <translation>Ziehen dreht, Mausrad zoomt, mit mittlerer Taste oder Umschalt ziehen verschiebt</translation>
+    </message>
+    <message>
+        <source>Save 3D View as Image</source>
+        <translation>3D-Ansicht als Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>PNG-Bild|*.png|JPEG-Bild|*.jpg</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Start View</source>
+        <translation>Startansicht</translation>
+    </message>
 </context>
 </TS>

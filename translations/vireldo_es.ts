@@ -2305,5 +2305,45 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>&amp;Order:</source>
         <translation>&amp;Orden:</translation>
     </message>
+    <message>
+        <source>Save 3D View as &amp;Image...</source>
+        <translation>Guardar vista 3D como &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
+        <translation>Vista &amp;3D</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>The whole layout in view (F)</source>
+        <translation>Todo el circuito a la vista (F)</translation>
+    </message>
+    <message>
+        <source>From the front, the whole layout in view (Home)</source>
+        <translation>De frente, todo el circuito a la vista (Inicio)</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, middle-drag or Shift-drag to move</source>
+        <translation>Arrastrar para girar, rueda para acercar, arrastrar con el botón central o Mayús para mover</translation>
+    </message>
+    <message>
+        <source>Save 3D View as Image</source>
+        <translation>Guardar vista 3D como imagen</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>Imagen PNG|*.png|Imagen JPEG|*.jpg</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Start View</source>
+        <translation>Vista inicial</translation>
+    </message>
 </context>
 </TS>

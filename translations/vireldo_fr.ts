@@ -2275,15 +2275,15 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     </message>
     <message>
         <source>%1 layouts from %2 candidates; the most technical first.</source>
-        <translation>%1 circuits parmi %2 candidats ; les plus techniques d'abord.</translation>
+        <translation>%1 circuits parmi %2 candidats ; les plus techniques d&apos;abord.</translation>
     </message>
     <message>
         <source>%1 layouts from %2 candidates; the most equal lanes first.</source>
-        <translation>%1 circuits parmi %2 candidats ; les voies les plus égales d'abord.</translation>
+        <translation>%1 circuits parmi %2 candidats ; les voies les plus égales d&apos;abord.</translation>
     </message>
     <message>
         <source>%1 layouts from %2 candidates; the fewest parts to buy first.</source>
-        <translation>%1 circuits parmi %2 candidats ; le moins de pièces à acheter d'abord.</translation>
+        <translation>%1 circuits parmi %2 candidats ; le moins de pièces à acheter d&apos;abord.</translation>
     </message>
     <message>
         <source>Longest lap</source>
@@ -2304,6 +2304,46 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
     <message>
         <source>&amp;Order:</source>
         <translation>Or&amp;dre :</translation>
+    </message>
+    <message>
+        <source>Save 3D View as &amp;Image...</source>
+        <translation>Enregistrer la vue 3D en &amp;image...</translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
+        <translation>Vue &amp;3D</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>The whole layout in view (F)</source>
+        <translation>Tout le circuit en vue (F)</translation>
+    </message>
+    <message>
+        <source>From the front, the whole layout in view (Home)</source>
+        <translation>De face, tout le circuit en vue (Origine)</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, middle-drag or Shift-drag to move</source>
+        <translation>Glisser pour tourner, molette pour zoomer, glisser avec le bouton du milieu ou Maj pour déplacer</translation>
+    </message>
+    <message>
+        <source>Save 3D View as Image</source>
+        <translation>Enregistrer la vue 3D en image</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>Image PNG|*.png|Image JPEG|*.jpg</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Start View</source>
+        <translation>Vue de départ</translation>
     </message>
 </context>
 </TS>

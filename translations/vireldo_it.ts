@@ -2305,5 +2305,45 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>&amp;Order:</source>
         <translation>&amp;Ordine:</translation>
     </message>
+    <message>
+        <source>Save 3D View as &amp;Image...</source>
+        <translation>Salva vista 3D come &amp;immagine...</translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
+        <translation>Vista &amp;3D</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>The whole layout in view (F)</source>
+        <translation>Tutta la pista in vista (F)</translation>
+    </message>
+    <message>
+        <source>From the front, the whole layout in view (Home)</source>
+        <translation>Di fronte, tutta la pista in vista (Home)</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, middle-drag or Shift-drag to move</source>
+        <translation>Trascina per ruotare, rotella per lo zoom, trascina col tasto centrale o Maiusc per spostare</translation>
+    </message>
+    <message>
+        <source>Save 3D View as Image</source>
+        <translation>Salva vista 3D come immagine</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>Immagine PNG|*.png|Immagine JPEG|*.jpg</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Start View</source>
+        <translation>Vista iniziale</translation>
+    </message>
 </context>
 </TS>

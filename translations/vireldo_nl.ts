@@ -2305,5 +2305,45 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>&amp;Order:</source>
         <translation>Volg&amp;orde:</translation>
     </message>
+    <message>
+        <source>Save 3D View as &amp;Image...</source>
+        <translation>3D-weergave opslaan als &amp;afbeelding...</translation>
+    </message>
+    <message>
+        <source>&amp;3D View</source>
+        <translation>&amp;3D-weergave</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-weergave</translation>
+    </message>
+    <message>
+        <source>The whole layout in view (F)</source>
+        <translation>De hele baan in beeld (F)</translation>
+    </message>
+    <message>
+        <source>From the front, the whole layout in view (Home)</source>
+        <translation>Van voren, de hele baan in beeld (Home)</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, middle-drag or Shift-drag to move</source>
+        <translation>Slepen draait, wiel zoomt, slepen met middelste knop of Shift verschuift</translation>
+    </message>
+    <message>
+        <source>Save 3D View as Image</source>
+        <translation>3D-weergave opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>PNG picture|*.png|JPEG picture|*.jpg</source>
+        <translation>PNG-afbeelding|*.png|JPEG-afbeelding|*.jpg</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Passend</translation>
+    </message>
+    <message>
+        <source>Start View</source>
+        <translation>Beginweergave</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@ int ReportCommand(const ToolArgs& args);
 int CheckCommand(const ToolArgs& args);
 int SimulateCommand(const ToolArgs& args);
 int ProfileCommand(const ToolArgs& args);
+int Render3DCommand(const ToolArgs& args);
 int CloseCommand(const ToolArgs& args);
 int CatalogueCommand(const ToolArgs& args);
 int SuggestCommand(const ToolArgs& args);

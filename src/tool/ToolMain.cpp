@@ -131,6 +131,22 @@ const Subcommand SUBCOMMANDS[] = {
      "    --default-heights takes the system's own heights, not those chosen in the\n"
      "    window (Options > Heights...).",
      {"default-heights"}},
+    {"render3d",
+     Render3DCommand,
+     {"dir", "o", "size", "camera", "room"},
+     1,
+     "render3d FILE.tr3 -o OUT.png|OUT.jpg [--size WxH] [--camera AZIMUTH,ELEVATION,DISTANCE]\n"
+     "       [--room FILE.rm3] [--dir DIR]\n"
+     "    Draws the layout in 3D as the 3D view shows it: roads at their heights with\n"
+     "    slots, kerbs and supports, on the floor with the room's walls and the\n"
+     "    design's drawing. 1280x800 unless --size is given. The camera looks from\n"
+     "    AZIMUTH degrees (0: from the plan's bottom edge, 90: from its right) and\n"
+     "    ELEVATION degrees above the floor, DISTANCE cm from the layout's middle (0:\n"
+     "    the whole layout in view); by default from the bottom edge, 40 degrees up.\n"
+     "    OpenGL needs an X server: without DISPLAY the tool starts one (xvfb-run).\n"
+     "    --default-heights takes the system's own heights, not those chosen in the\n"
+     "    window (Options > Heights...).",
+     {"default-heights"}},
     {"simulate",
      SimulateCommand,
      {"dir", "car", "vmax", "accel", "brake", "lateral", "trace"},

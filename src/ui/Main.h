@@ -26,6 +26,7 @@ class QDoubleSpinBox;
 class TLayoutCheckDock;
 class TRaceView;
 class TSideViewDock;
+class TView3DDock;
 class TSpeedTraceDock;
 class TStockEditorForm;
 class TSuggestForm;
@@ -104,6 +105,7 @@ class TMainForm : public QMainWindow, public AppWindow {
     TLayoutCheckDock* LayoutCheck = nullptr;
     TSpeedTraceDock* SpeedTrace = nullptr;
     TSideViewDock* SideView = nullptr;
+    TView3DDock* View3D = nullptr;
     TRaceView* Racing = nullptr;
     QAction* RaceAction = nullptr;
     QDoubleSpinBox* RaceSpeed = nullptr;

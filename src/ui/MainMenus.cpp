@@ -6,6 +6,7 @@
 #include "LayoutCheckDock.h"
 #include "RaceView.h"
 #include "SuggestDialog.h"
+#include "View3DDock.h"
 #include "app/Appl.h"
 #include "app/DesignCommands.h"
 #include "app/ExportCommands.h"
@@ -202,6 +203,13 @@ void TMainForm::BuildFileMenu(QMenu* file) {
     QAction* exportLayout = NewAction("ExportMenu", Texts::tr("&Export..."), nullptr);
     Connect(exportLayout, ExportLayoutCommand);
     file->addAction(exportLayout);
+    QAction* image3d =
+        NewAction("Save3DImageMenu", Texts::tr("Save 3D View as &Image..."), nullptr);
+    connect(image3d, &QAction::triggered, this, [this] {
+        View3D->show(); // the picture is what the view shows
+        View3D->SaveImage();
+    });
+    file->addAction(image3d);
     file->addSeparator();
     for (int i = 0; i < 4; ++i) {
         LastFileMenus[i] = NewAction(("LastFile" + std::to_string(i + 1) + "Menu").c_str(),

@@ -5,6 +5,7 @@
 #include "RaceView.h"
 #include "SideViewDock.h"
 #include "SpeedTraceDock.h"
+#include "View3DDock.h"
 #include "app/Appl.h"
 #include "app/LapCommands.h"
 #include "edit/CanvasPanel.h"
@@ -36,6 +37,15 @@ void TMainForm::BuildLapActions(QMenu* view) {
     side->setObjectName("SideViewMenu");
     side->setText(Texts::tr("Side &View"));
     view->addAction(side);
+
+    View3D = new TView3DDock(ApplRef, this);
+    addDockWidget(Qt::RightDockWidgetArea, View3D);
+    View3D->hide();
+    QAction* view3d = View3D->toggleViewAction();
+    view3d->setObjectName("View3DMenu");
+    view3d->setText(Texts::tr("&3D View"));
+    view3d->setShortcut(QKeySequence(Qt::Key_F10));
+    view->addAction(view3d);
 
     Racing = new TRaceView(ApplRef, *TrackCanvas, this);
     RaceAction = NewAction("RaceMenu", Texts::tr("&Race"), "race");
@@ -77,6 +87,8 @@ void TMainForm::RefreshLapViews() {
         SpeedTrace->Refresh();
     if (SideView && SideView->isVisible())
         SideView->Refresh();
+    if (View3D && View3D->isVisible())
+        View3D->Refresh();
     if (Racing && Racing->Running() && !Racing->Restart())
         RaceAction->setChecked(false);
 }

@@ -25,6 +25,7 @@ View3D {
         castsShadow: true
         shadowFactor: 55
         shadowFilter: 8
+        shadowBias: 4
         shadowMapQuality: Light.ShadowMapQualityHigh
     }
     DirectionalLight {

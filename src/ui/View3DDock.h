@@ -1,0 +1,52 @@
+#pragma once
+#include <QDockWidget>
+#include <QQuickWidget>
+
+class A_APPL;
+class QPushButton;
+class Scene3D;
+
+// The 3D view's canvas: drag to orbit, wheel to zoom toward the pointer,
+// middle-drag or Shift-drag to pan, F to fit the layout, Home for the start
+// view.
+class TView3DWidget : public QQuickWidget {
+    Q_OBJECT
+  public:
+    TView3DWidget(Scene3D& scene, QWidget* parent);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Scene3D& SceneRef;
+    QPoint Last;
+    bool Panning = false;
+    bool Dragging = false;
+};
+
+// "3D View": the layout on its floor in the room, following every edit while
+// it shows; the camera starts from the plan's bottom edge with the whole
+// layout in view.
+class TView3DDock : public QDockWidget {
+    Q_OBJECT
+  public:
+    TView3DDock(A_APPL& appl, QWidget* parent);
+    ~TView3DDock() override;
+    void Refresh();
+    // Asks for a file name and writes the picture shown (PNG or JPEG).
+    void SaveImage();
+
+    Scene3D* Scene = nullptr;
+    TView3DWidget* View = nullptr;
+    QPushButton* FitButton = nullptr;
+    QPushButton* HomeButton = nullptr;
+
+  private:
+    void MakeView();
+    A_APPL& ApplRef;
+    bool Placed = false; // the camera has been set to the start view
+};
