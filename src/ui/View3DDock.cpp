@@ -34,7 +34,14 @@ TView3DWidget::TView3DWidget(Scene3D& scene, QWidget* parent)
     setMinimumSize(200, 150);
 }
 
+void TView3DWidget::resizeEvent(QResizeEvent* event) {
+    QQuickWidget::resizeEvent(event);
+    if (!Moved)
+        SceneRef.Home(width(), height());
+}
+
 void TView3DWidget::mousePressEvent(QMouseEvent* event) {
+    Moved = true;
     Last = event->position().toPoint();
     Panning = event->button() == Qt::MiddleButton ||
               (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
@@ -63,6 +70,7 @@ void TView3DWidget::wheelEvent(QWheelEvent* event) {
     const float notches = static_cast<float>(event->angleDelta().y()) / WHEEL_NOTCH;
     if (notches == 0.0f)
         return;
+    Moved = true;
     // Toward the floor under the pointer; above the horizon, toward the middle.
     Point3D toward = SceneRef.Camera.Target;
     const QPointF at = event->position();

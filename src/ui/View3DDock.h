@@ -20,9 +20,12 @@ class TView3DWidget : public QQuickWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Until the user moves the camera, the start view follows the view's size.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     Scene3D& SceneRef;
+    bool Moved = false;
     QPoint Last;
     bool Panning = false;
     bool Dragging = false;
