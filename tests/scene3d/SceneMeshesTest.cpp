@@ -52,6 +52,11 @@ TEST_F(SceneFixture, TheFloorHoldsTheRoomAndTheDrawing) {
     line.AddPoint(0, 100);
     line.AddPoint(50, 100);
     line.AddPoint(50, 150);
+    F_SHAPE& corner = *room.AddShape(); // a triangle: three walls, the last closing it
+    corner.Kind = SK_Polygon;
+    corner.AddPoint(500, 0);
+    corner.AddPoint(600, 0);
+    corner.AddPoint(600, 80);
     F_SHAPE& text = *drawing.AddShape();
     text.Kind = SK_Text;
     text.AddPoint(10, 10);
@@ -60,7 +65,7 @@ TEST_F(SceneFixture, TheFloorHoldsTheRoomAndTheDrawing) {
     scene.Update(*Design, S132, true, room, drawing);
     const Mesh3D& floor = scene.Floor();
     const float floorCm = FloorHeightCm(S132);
-    EXPECT_EQ(VerticesOf(floor, WALL_3D), 4 * 20); // four walls, five faces each
+    EXPECT_EQ(VerticesOf(floor, WALL_3D), 7 * 20); // seven walls, five faces each
     EXPECT_EQ(VerticesOf(floor, RGB_RED), 2 * 4);  // two segments, the text not drawn
     EXPECT_NEAR(floor.Bounds.Max.Y, floorCm + ROOM_WALL_CM, 1e-4f);
     EXPECT_LT(floor.Bounds.Min.X, -100.0f);
@@ -68,11 +73,15 @@ TEST_F(SceneFixture, TheFloorHoldsTheRoomAndTheDrawing) {
     for (const Vertex3D& v : floor.Vertices) {
         if (v.R == 1.0f && v.G == 0.0f) {
             EXPECT_GT(v.Y, floorCm); // on the floor, not in it
+            EXPECT_GE(v.X, -0.5f);   // and along the line, its width about it
+            EXPECT_LE(v.X, 50.5f);
+            EXPECT_GE(v.Z, 99.5f);
+            EXPECT_LE(v.Z, 150.5f);
         }
     }
 
-    walls.Points[1].X = 400;
+    walls.Points[1].X = 700;
     scene.Update(*Design, S132, true, room, drawing);
     EXPECT_TRUE(scene.FloorChanged());
-    EXPECT_GT(scene.Floor().Bounds.Max.X, 400.0f);
+    EXPECT_GT(scene.Floor().Bounds.Max.X, 700.0f);
 }

@@ -2,6 +2,7 @@
 #include "check/HeightCheck.h"
 #include "check/LayoutCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -121,4 +122,69 @@ TEST_F(SceneFixture, ACrossoverSwapsTheSlotColours) {
         meanX(0x0000FF, end - 35.5f, end + 0.5f) - meanX(ROAD_3D, end - 35.5f, end + 0.5f);
     EXPECT_NEAR(std::fabs(before), 3.9f, 0.01f);
     EXPECT_LT(before * after, 0.0f) << before << " then " << after;
+}
+
+// On a ramp of curves the road and its kerbs have no steps: wherever two of
+// their faces share a corner, they share its height.
+TEST_F(SceneFixture, RampedKerbsAndRoadHaveNoSteps) {
+    Open("kerbs.tr3");
+    T_TRACK& track = Design->Tracks[0];
+    ASSERT_TRUE(track.DeleteRange(6, track.PartCount - 1)); // a circle's end would meet its start
+    for (int first = 0; first < track.PartCount; ++first)
+        ASSERT_TRUE(track.ChangeHeight(first, track.PartCount - 1, 1));
+    const Mesh3D mesh = TrackMesh(track, false, S132, {});
+    int kerbCorners = 0;
+    // Kerbs alternate red and white: neighbours differ in colour.
+    for (std::vector<Rgb> colours : {std::vector<Rgb>{RGB_RED, RGB_WHITE}, {ROAD_3D}}) {
+        std::map<std::pair<long, long>, float> heights;
+        for (const Vertex3D& v : mesh.Vertices) {
+            const bool wanted = std::any_of(colours.begin(), colours.end(), [&](Rgb rgb) {
+                const Colour3D c = ColourOf(rgb);
+                return v.R == c.R && v.G == c.G && v.B == c.B;
+            });
+            if (!wanted || v.NY < 0.5f)
+                continue; // the top faces only
+            const auto key = std::make_pair(std::lround(v.X * 1000), std::lround(v.Z * 1000));
+            const auto [at, added] = heights.emplace(key, v.Y);
+            if (!added) {
+                EXPECT_NEAR(at->second, v.Y, 1e-3f) << "at " << v.X << ", " << v.Z;
+                kerbCorners += colours.size() == 2;
+            }
+        }
+    }
+    EXPECT_GT(kerbCorners, 10);
+}
+
+// A slot is a strip of its width about its lane's line, on either side of
+// the road's middle.
+TEST_F(SceneFixture, SlotsRunAlongTheirLanes) {
+    T_TRACK& track = Lay("S350");
+    const Mesh3D mesh = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00});
+    const L_PARTDEF& def = *track.Parts[0].Def;
+    const float middle = def.StraightWidth / 2;
+    for (auto [rgb, lane] : {std::pair{Rgb(0x0000FF), middle - def.LaneDistance / 2},
+                             std::pair{Rgb(0xFFFF00), middle + def.LaneDistance / 2}}) {
+        const Colour3D c = ColourOf(rgb);
+        float lo = 1e9f, hi = -1e9f;
+        for (const Vertex3D& v : mesh.Vertices)
+            if (v.R == c.R && v.G == c.G && v.B == c.B)
+                lo = std::min(lo, v.X), hi = std::max(hi, v.X);
+        EXPECT_NEAR(lo, lane - 0.4f, 1e-4f);
+        EXPECT_NEAR(hi, lane + 0.4f, 1e-4f);
+    }
+}
+
+// A face is lit by the unit normal of its plane, facing up: a ramp's quad
+// leans back against the climb.
+TEST(Mesh3D, AFaceIsLitByItsPlanesNormal) {
+    Mesh3D mesh;
+    // Rising 3 along +z over 4: the normal is (0, 4, -3) / 5.
+    mesh.Quad({0, 0, 0}, {0, 3, 4}, {2, 3, 4}, {2, 0, 0}, ColourOf(RGB_WHITE));
+    ASSERT_EQ(mesh.Vertices.size(), 4u);
+    for (const Vertex3D& v : mesh.Vertices) {
+        EXPECT_NEAR(v.NX, 0.0f, 1e-6f);
+        EXPECT_NEAR(std::fabs(v.NY), 0.8f, 1e-6f);
+        EXPECT_NEAR(std::fabs(v.NZ), 0.6f, 1e-6f);
+        EXPECT_LT(v.NY * v.NZ, 0.0f);
+    }
 }
