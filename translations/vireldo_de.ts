@@ -2345,5 +2345,25 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Start View</source>
         <translation>Startansicht</translation>
     </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Umkreisen</translation>
+    </message>
+    <message>
+        <source>Chase car</source>
+        <translation>Hinter dem Auto</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s eye</source>
+        <translation>Fahrersicht</translation>
+    </message>
+    <message>
+        <source>While the race runs, follow a car from behind or from its seat</source>
+        <translation>Während des Rennens einem Auto von hinten oder vom Fahrersitz aus folgen</translation>
+    </message>
+    <message>
+        <source>Track %1 lane %2</source>
+        <translation>Strecke %1 Spur %2</translation>
+    </message>
 </context>
 </TS>

@@ -2345,5 +2345,25 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Start View</source>
         <translation>Vista inicial</translation>
     </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Órbita</translation>
+    </message>
+    <message>
+        <source>Chase car</source>
+        <translation>Tras el coche</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s eye</source>
+        <translation>Vista del piloto</translation>
+    </message>
+    <message>
+        <source>While the race runs, follow a car from behind or from its seat</source>
+        <translation>Durante la carrera, seguir un coche desde atrás o desde su asiento</translation>
+    </message>
+    <message>
+        <source>Track %1 lane %2</source>
+        <translation>Pista %1 carril %2</translation>
+    </message>
 </context>
 </TS>

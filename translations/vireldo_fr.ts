@@ -2345,5 +2345,25 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Start View</source>
         <translation>Vue de départ</translation>
     </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbite</translation>
+    </message>
+    <message>
+        <source>Chase car</source>
+        <translation>Derrière la voiture</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s eye</source>
+        <translation>Vue du pilote</translation>
+    </message>
+    <message>
+        <source>While the race runs, follow a car from behind or from its seat</source>
+        <translation>Pendant la course, suivre une voiture de derrière ou depuis son siège</translation>
+    </message>
+    <message>
+        <source>Track %1 lane %2</source>
+        <translation>Piste %1 voie %2</translation>
+    </message>
 </context>
 </TS>

@@ -2345,5 +2345,25 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>Start View</source>
         <translation>Vista iniziale</translation>
     </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Orbita</translation>
+    </message>
+    <message>
+        <source>Chase car</source>
+        <translation>Dietro l'auto</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s eye</source>
+        <translation>Vista del pilota</translation>
+    </message>
+    <message>
+        <source>While the race runs, follow a car from behind or from its seat</source>
+        <translation>Durante la gara, segui un'auto da dietro o dal suo sedile</translation>
+    </message>
+    <message>
+        <source>Track %1 lane %2</source>
+        <translation>Pista %1 corsia %2</translation>
+    </message>
 </context>
 </TS>

@@ -2345,5 +2345,25 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Start View</source>
         <translation>Beginweergave</translation>
     </message>
+    <message>
+        <source>Orbit</source>
+        <translation>Rondkijken</translation>
+    </message>
+    <message>
+        <source>Chase car</source>
+        <translation>Achter de auto</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s eye</source>
+        <translation>Bestuurderszicht</translation>
+    </message>
+    <message>
+        <source>While the race runs, follow a car from behind or from its seat</source>
+        <translation>Tijdens de race een auto volgen van achteren of vanaf de stoel</translation>
+    </message>
+    <message>
+        <source>Track %1 lane %2</source>
+        <translation>Circuit %1 baan %2</translation>
+    </message>
 </context>
 </TS>

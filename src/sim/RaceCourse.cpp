@@ -113,5 +113,6 @@ LaneSpot SpotOnCourse(const std::vector<CoursePiece>& course, double metres) {
     PointOf(piece, std::min(share + 0.01, 1.0), bx, by);
     spot.Heading = std::atan2(by - ay, bx - ax);
     spot.Piece = piece.Part;
+    spot.Share = share;
     return spot;
 }

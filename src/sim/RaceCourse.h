@@ -13,7 +13,8 @@ struct LaneSpot {
     double X = 0.0;
     double Y = 0.0;
     double Heading = 0.0;
-    int Piece = 0; // the part's index in the track
+    int Piece = 0;      // the part's index in the track
+    double Share = 0.0; // how far along that part, 0 to 1
 };
 
 // One piece of a lane: what the car follows, copied from the part and its

@@ -61,6 +61,7 @@ void TMainForm::BuildLapActions(QMenu* view) {
             RaceAction->setChecked(false);
     });
     Racing->Stopped = [this] { RaceAction->setChecked(false); };
+    View3D->SetRace(Racing);
 
     RaceSpeed = new QDoubleSpinBox(this);
     RaceSpeed->setObjectName("RaceSpeed");

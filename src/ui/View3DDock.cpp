@@ -1,11 +1,13 @@
 #include "View3DDock.h"
 
+#include "RaceView.h"
 #include "app/Appl.h"
 #include "app/DesignCommands.h"
 #include "app/LapCommands.h"
 #include "i18n/Translate.h"
 #include "view3d/Scene3D.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -21,6 +23,7 @@ namespace {
 // A wheel notch moves the camera this share of the way to the pointer.
 constexpr float ZOOM_PER_NOTCH = 0.85f;
 constexpr int WHEEL_NOTCH = 120;
+constexpr int RACE_FRAME_MS = 33;
 
 } // namespace
 
@@ -50,7 +53,7 @@ void TView3DWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void TView3DWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!Dragging)
+    if (!Dragging || !Free)
         return;
     const QPoint at = event->position().toPoint();
     const QPoint delta = at - Last;
@@ -68,7 +71,7 @@ void TView3DWidget::mouseReleaseEvent(QMouseEvent*) {
 
 void TView3DWidget::wheelEvent(QWheelEvent* event) {
     const float notches = static_cast<float>(event->angleDelta().y()) / WHEEL_NOTCH;
-    if (notches == 0.0f)
+    if (notches == 0.0f || !Free)
         return;
     Moved = true;
     // Toward the floor under the pointer; above the horizon, toward the middle.
@@ -102,8 +105,17 @@ TView3DDock::TView3DDock(A_APPL& appl, QWidget* parent)
     HomeButton = new QPushButton(Texts::tr("Start View"), body);
     HomeButton->setObjectName("View3DHome");
     HomeButton->setToolTip(Texts::tr("From the front, the whole layout in view (Home)"));
+    ViewFrom = new QComboBox(body);
+    ViewFrom->setObjectName("View3DFrom");
+    ViewFrom->addItems({Texts::tr("Orbit"), Texts::tr("Chase car"), Texts::tr("Driver's eye")});
+    ViewFrom->setToolTip(
+        Texts::tr("While the race runs, follow a car from behind or from its seat"));
+    FollowedCar = new QComboBox(body);
+    FollowedCar->setObjectName("View3DCar");
     row->addWidget(FitButton);
     row->addWidget(HomeButton);
+    row->addWidget(ViewFrom);
+    row->addWidget(FollowedCar);
     row->addStretch(1);
     layout->addLayout(row);
     setWidget(body);
@@ -118,12 +130,79 @@ TView3DDock::TView3DDock(A_APPL& appl, QWidget* parent)
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
             Refresh();
+        if (visible && RaceRef)
+            RaceFrames.start(RACE_FRAME_MS);
+        else
+            RaceFrames.stop();
     });
+    connect(ViewFrom, &QComboBox::currentIndexChanged, this, [this](int mode) {
+        if (View)
+            View->Free = mode == 0;
+        if (mode == 0 && View)
+            Scene->Home(View->width(), View->height());
+    });
+    connect(&RaceFrames, &QTimer::timeout, this, &TView3DDock::FollowRace);
+}
+
+void TView3DDock::SetRace(const TRaceView* race) {
+    RaceRef = race;
+}
+
+void TView3DDock::ListCars() {
+    const Race& race = RaceRef->Racing();
+    FollowedCar->clear();
+    T_DESIGN& design = ApplRef.Design.Design;
+    Profiles.assign(MAX_TRACKS, TrackProfile{});
+    LaneDistances.assign(MAX_TRACKS, 0.0f);
+    for (const RaceCar& car : race.Entrants()) {
+        FollowedCar->addItem(Texts::tr("Track %1 lane %2").arg(car.TrackNumber).arg(car.Lane + 1));
+        const size_t slot = static_cast<size_t>(car.Slot);
+        T_TRACK& track = design.Tracks[slot];
+        // Races run on closed tracks only.
+        Profiles[slot] = ProfileOf(track, true, DesignHeights(ApplRef).LevelMm);
+        for (int i = 0; i < track.PartCount && LaneDistances[slot] <= 0.0f; ++i)
+            LaneDistances[slot] = track.Parts[i].Def->LaneDistance;
+    }
+    CarsListed = race.Entrants().size();
+}
+
+void TView3DDock::FollowRace() {
+    if (!View || !RaceRef)
+        return;
+    const Race& race = RaceRef->Racing();
+    if (!race.Running()) {
+        if (CarsListed > 0) {
+            Scene->SetCars({}, {}, 0.0f);
+            FollowedCar->clear();
+            CarsListed = 0;
+        }
+        return;
+    }
+    if (CarsListed != race.Entrants().size())
+        ListCars();
+    const std::vector<CarState> states = race.States();
+    std::vector<CarPose3D> poses;
+    std::vector<QColor> colours;
+    for (size_t i = 0; i < states.size(); ++i) {
+        const size_t slot = static_cast<size_t>(race.Entrants()[i].Slot);
+        poses.push_back(CarPoseOf(states[i].Spot, Profiles[slot]));
+        const auto& marks = RaceRef->Scene().Cars;
+        colours.push_back(i < marks.size() ? marks[i].Colour : QColor(Qt::red));
+    }
+    const int followed = std::clamp(FollowedCar->currentIndex(), 0, int(poses.size()) - 1);
+    const size_t slot = static_cast<size_t>(race.Entrants()[size_t(followed)].Slot);
+    Scene->SetCars(poses, colours, LaneDistances[slot]);
+    if (ViewFrom->currentIndex() == 0)
+        return;
+    const CameraMode mode = ViewFrom->currentIndex() == 1 ? CameraMode::Chase : CameraMode::Driver;
+    Scene->Camera = FollowCamera(poses[size_t(followed)], mode, LaneDistances[slot]);
+    Scene->CameraMoved();
 }
 
 void TView3DDock::MakeView() {
     // Made when first shown: the scene's engine costs a start-up nothing.
     View = new TView3DWidget(*Scene, widget());
+    View->Free = ViewFrom->currentIndex() == 0;
     View->setToolTip(Texts::tr("Drag to turn, wheel to zoom, middle-drag or Shift-drag to move"));
     static_cast<QVBoxLayout*>(widget()->layout())->addWidget(View, 1);
 }

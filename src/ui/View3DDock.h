@@ -1,10 +1,16 @@
 #pragma once
+#include "geometry/HeightProfile.h"
+
 #include <QDockWidget>
 #include <QQuickWidget>
+#include <QTimer>
+#include <vector>
 
 class A_APPL;
+class QComboBox;
 class QPushButton;
 class Scene3D;
+class TRaceView;
 
 // The 3D view's canvas: drag to orbit, wheel to zoom toward the pointer,
 // middle-drag or Shift-drag to pan, F to fit the layout, Home for the start
@@ -13,6 +19,8 @@ class TView3DWidget : public QQuickWidget {
     Q_OBJECT
   public:
     TView3DWidget(Scene3D& scene, QWidget* parent);
+    // Whether the user moves the camera (not a car it follows).
+    bool Free = true;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,14 +50,26 @@ class TView3DDock : public QDockWidget {
     void Refresh();
     // Asks for a file name and writes the picture shown (PNG or JPEG).
     void SaveImage();
+    // The race whose cars the view shows and may follow.
+    void SetRace(const TRaceView* race);
+    // One frame of a running race: the cars, and the camera that follows one.
+    void FollowRace();
 
     Scene3D* Scene = nullptr;
     TView3DWidget* View = nullptr;
     QPushButton* FitButton = nullptr;
     QPushButton* HomeButton = nullptr;
+    QComboBox* ViewFrom = nullptr; // orbit, chase car, driver's eye
+    QComboBox* FollowedCar = nullptr;
 
   private:
     void MakeView();
+    void ListCars();
     A_APPL& ApplRef;
-    bool Placed = false; // the camera has been set to the start view
+    const TRaceView* RaceRef = nullptr;
+    QTimer RaceFrames;
+    size_t CarsListed = 0;
+    std::vector<TrackProfile> Profiles; // of the racing tracks, by slot
+    std::vector<float> LaneDistances;   // by slot
+    bool Placed = false;                // the camera has been set to the start view
 };

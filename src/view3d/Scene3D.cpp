@@ -52,6 +52,26 @@ void Scene3D::Home(int width, int height) {
     emit cameraChanged();
 }
 
+void Scene3D::SetCars(const std::vector<CarPose3D>& cars, const std::vector<QColor>& colours,
+                      float laneDistanceCm) {
+    // A body a lane wide less a little, twice that long, a third as high;
+    // the built-in cube measures 100 on each side.
+    const float width = 0.7f * laneDistanceCm;
+    const QVector3D size(width / 100, width * 0.45f / 100, width * 2.1f / 100);
+    QVariantList bodies;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        const Point3D& p = cars[i].Position;
+        QVariantMap body;
+        body["position"] = QVector3D(p.X, p.Y + width * 0.45f / 2, p.Z);
+        body["turn"] = BodyTurnDeg(cars[i].Heading);
+        body["color"] = i < colours.size() ? colours[i] : QColor(Qt::red);
+        body["size"] = size;
+        bodies.append(body);
+    }
+    CarBodies = bodies;
+    emit carsChanged();
+}
+
 QList<QObject*> Scene3D::Geometries() const {
     QList<QObject*> all{Floor};
     for (TrackGeometry* geometry : Tracks)

@@ -1,8 +1,11 @@
 #pragma once
 #include "scene3d/OrbitCamera.h"
+#include "scene3d/RaceCamera.h"
 #include "scene3d/SceneMeshes.h"
 
+#include <QColor>
 #include <QObject>
+#include <QVariantList>
 #include <QVector3D>
 #include <vector>
 
@@ -19,6 +22,7 @@ class Scene3D : public QObject {
     Q_PROPERTY(float clipNear READ ClipNear NOTIFY cameraChanged)
     Q_PROPERTY(float clipFar READ ClipFar NOTIFY cameraChanged)
     Q_PROPERTY(float fieldOfView READ FieldOfView NOTIFY cameraChanged)
+    Q_PROPERTY(QVariantList cars READ Cars NOTIFY carsChanged)
   public:
     explicit Scene3D(QObject* parent = nullptr);
     ~Scene3D() override;
@@ -36,6 +40,12 @@ class Scene3D : public QObject {
     void Fit(int width, int height);
     void Home(int width, int height);
 
+    // The race's cars as simple bodies in their colours, sized for lanes that
+    // far apart (cm); none when the race stops.
+    void SetCars(const std::vector<CarPose3D>& cars, const std::vector<QColor>& colours,
+                 float laneDistanceCm);
+    QVariantList Cars() const { return CarBodies; }
+
     QList<QObject*> Geometries() const;
     QVector3D CameraPosition() const;
     QVector3D CameraRotation() const;
@@ -45,11 +55,13 @@ class Scene3D : public QObject {
 
   signals:
     void cameraChanged();
+    void carsChanged();
 
   private:
     SceneMeshes Kept;
     std::vector<TrackGeometry*> Tracks; // by slot
     TrackGeometry* Floor = nullptr;
+    QVariantList CarBodies;
 };
 
 // The QML scene of the 3D view, which reads a Scene3D named "layoutScene" (a View3D has a "scene"

@@ -46,4 +46,19 @@ View3D {
             materials: [painted]
         }
     }
+    // The race's cars.
+    Repeater3D {
+        model: layoutScene.cars
+        Model {
+            source: "#Cube"
+            position: modelData.position
+            eulerRotation: Qt.vector3d(0, modelData.turn, 0)
+            scale: modelData.size
+            materials: [
+                DefaultMaterial {
+                    diffuseColor: modelData.color
+                }
+            ]
+        }
+    }
 }

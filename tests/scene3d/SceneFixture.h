@@ -1,4 +1,5 @@
 #pragma once
+#include "check/LayoutCheck.h"
 #include "defs/DefinitionsFile.h"
 #include "design/DesignFile.h"
 #include "design/LayoutText.h"
