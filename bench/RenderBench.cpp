@@ -1,4 +1,4 @@
-#include "MaxDesign.h"
+#include "BenchCanvas.h"
 #include "render/PaintThread.h"
 #include "render/PartRender.h"
 #include "render/Repaint.h"
@@ -6,27 +6,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int CANVAS_WIDTH = 1280;
-constexpr int CANVAS_HEIGHT = 800;
-
-// The design canvas with its start-up view options around a design.
-struct Canvas : StandaloneCanvases {
-    explicit Canvas(MaxDesign& source) {
-        Design.Grid = Design.ShowPoints = true;
-        Design.SetSize(CANVAS_WIDTH, CANVAS_HEIGHT);
-        Design.Design = *source.Design;
-    }
-    void Fit() {
-        RepaintPanel(Set);
-        FitDesignInView(Set);
-    }
-};
-
-void TypicalDesign(MaxDesign& design) {
-    design.Freehand->ClearLayer();
-    LayTypicalOvals(*design.Design);
-}
 
 enum Repaint { FULL, OUTLINE };
 

@@ -8,7 +8,7 @@ View3D {
     environment: SceneEnvironment {
         clearColor: "#dde6ee"
         backgroundMode: SceneEnvironment.Color
-        antialiasingMode: SceneEnvironment.MSAA
+        antialiasingMode: SceneEnvironment.ProgressiveAA
         antialiasingQuality: SceneEnvironment.Medium
     }
     PerspectiveCamera {
@@ -24,9 +24,9 @@ View3D {
         ambientColor: Qt.rgba(0.42, 0.42, 0.45, 1.0)
         castsShadow: true
         shadowFactor: 55
-        shadowFilter: 8
+        shadowFilter: 2
         shadowBias: 4
-        shadowMapQuality: Light.ShadowMapQualityHigh
+        shadowMapQuality: Light.ShadowMapQualityLow
     }
     DirectionalLight {
         eulerRotation: Qt.vector3d(-25, 150, 0)
