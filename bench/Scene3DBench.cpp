@@ -47,13 +47,15 @@ int PartsOf(T_DESIGN& design) {
 
 } // namespace
 
-// Every track's mesh laid anew: what opening the view costs.
+// Every track's mesh laid anew: what opening the view costs. Argument 2: in
+// full (0) or the road alone (1), as tracks far from the camera show.
 static void BM_Scene3DMeshes(benchmark::State& state) {
     MaxDesign& source = DesignOf(state);
+    const MeshDetail detail = state.range(1) == 0 ? MeshDetail::Full : MeshDetail::RoadOnly;
     size_t triangles = 0;
     for (auto _ : state) {
         SceneMeshes scene;
-        scene.Update(*source.Design, HEIGHTS, true, NO_ROOM, *source.Freehand);
+        scene.Update(*source.Design, HEIGHTS, true, NO_ROOM, *source.Freehand, detail);
         triangles = 0;
         for (int slot = 0; slot < MAX_TRACKS; ++slot)
             triangles += static_cast<size_t>(scene.Track(slot).TriangleCount());
@@ -61,7 +63,12 @@ static void BM_Scene3DMeshes(benchmark::State& state) {
     state.counters["parts"] = PartsOf(*source.Design);
     state.counters["triangles"] = static_cast<double>(triangles);
 }
-BENCHMARK(BM_Scene3DMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Scene3DMeshes)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One part raised: only its track's mesh is laid again.
 static void BM_Scene3DEditOneTrack(benchmark::State& state) {

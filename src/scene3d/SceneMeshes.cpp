@@ -53,7 +53,8 @@ unsigned long long FloorKeyOf(const Box3D& layout, const F_FREEHAND& room,
 
 std::vector<int> SceneMeshes::Update(T_DESIGN& design, const SystemHeights& heights,
                                      bool colorLanes, const F_FREEHAND& room,
-                                     const F_FREEHAND& drawing, MeshDetail detail) {
+                                     const F_FREEHAND& drawing, MeshDetail detail,
+                                     const std::vector<bool>& wanted) {
     std::vector<int> laid;
     const std::vector<LaneColours> lanes = LaneColoursOf(design, colorLanes);
     const unsigned long long common = Mix(BrandShapeKey(design.Brand), HeightsKey(heights, detail));
@@ -62,7 +63,8 @@ std::vector<int> SceneMeshes::Update(T_DESIGN& design, const SystemHeights& heig
         const size_t at = static_cast<size_t>(slot);
         T_TRACK& track = design.Tracks[at];
         unsigned long long key = 0; // a slot without parts has no mesh
-        if (track.InUse && !track.HoldsOnlyEmptyPart()) {
+        const bool asked = wanted.empty() || (at < wanted.size() && wanted[at]);
+        if (asked && track.InUse && !track.HoldsOnlyEmptyPart()) {
             key = Mix(common, TrackKey(track, design.Brand));
             key =
                 Mix(key, static_cast<unsigned long long>(lanes[at].First) << 32 | lanes[at].Second);

@@ -11,10 +11,11 @@ class SceneMeshes {
   public:
     // Lays anew every track whose parts, pose, closing, lane colours or
     // heights changed since the last update, and the floor; returns the slots
-    // laid anew.
+    // laid anew. Given wanted (by slot), the tracks not wanted keep no mesh.
     std::vector<int> Update(T_DESIGN& design, const SystemHeights& heights, bool colorLanes,
                             const F_FREEHAND& room, const F_FREEHAND& drawing,
-                            MeshDetail detail = MeshDetail::Full);
+                            MeshDetail detail = MeshDetail::Full,
+                            const std::vector<bool>& wanted = {});
 
     const Mesh3D& Track(int slot) const { return Meshes[static_cast<size_t>(slot)]; }
     const Mesh3D& Floor() const { return FloorPart; }

@@ -68,11 +68,16 @@ bool HasRoad(const L_PARTDEF& def) {
     }
 }
 
+// Far away a curve is laid in a quarter of the pieces: its chords stay under
+// a pixel there.
+constexpr int FAR_CURVE_STEPS = 4;
+
 // How many pieces a part's surface is laid in along its length.
-int Segments(const L_PARTDEF& def) {
+int Segments(const L_PARTDEF& def, MeshDetail detail) {
     if (def.Type != PT_Curve)
         return 1;
-    const int step = CurveStep(def.CurveAngle, false);
+    const int step =
+        CurveStep(def.CurveAngle, false) * (detail == MeshDetail::RoadOnly ? FAR_CURVE_STEPS : 1);
     return std::clamp((def.CurveAngle + step - 1) / step, 1, PointBuffer::CAPACITY);
 }
 
@@ -102,9 +107,10 @@ float LaneAcross(const T_PART& part, bool first) {
 
 class PartMesher {
   public:
-    PartMesher(Mesh3D& mesh, const T_PLACED& placed, const PartSlope& slope, float deckCm)
+    PartMesher(Mesh3D& mesh, const T_PLACED& placed, const PartSlope& slope, float deckCm,
+               MeshDetail detail)
         : Mesh(mesh), Placed(placed), Part(*placed.Part), Slope(slope), DeckCm(deckCm),
-          Frame(Pose{placed.WorldX, placed.WorldY, placed.Angle}, 1.0f) {}
+          Detail(detail), Frame(Pose{placed.WorldX, placed.WorldY, placed.Angle}, 1.0f) {}
 
     float HeightAt(float t) const {
         return (Slope.StartMm + t * (Slope.EndMm - Slope.StartMm)) / MM_PER_CM;
@@ -112,7 +118,7 @@ class PartMesher {
 
     // A strip along the part between two across places, lifted above the road.
     void Strip(float u0, float u1, float lift, const Colour3D& colour, bool road = false) {
-        const int n = Segments(*Part.Def);
+        const int n = Segments(*Part.Def, Detail);
         Across a{}, b{};
         EdgesAt(Part, Frame, 0.0f, u0, u1, a, road);
         for (int k = 1; k <= n; ++k) {
@@ -127,7 +133,7 @@ class PartMesher {
 
     // The deck's two sides, from the road down to its underside.
     void Sides(float u0, float u1) {
-        const int n = Segments(*Part.Def);
+        const int n = Segments(*Part.Def, Detail);
         const Colour3D colour = ColourOf(DECK_SIDE_3D);
         Across a{}, b{};
         EdgesAt(Part, Frame, 0.0f, u0, u1, a, true);
@@ -165,16 +171,16 @@ class PartMesher {
                     });
     }
 
-    void Road(MeshDetail detail) {
+    void Road() {
         const L_PARTDEF& def = *Part.Def;
         if (!HasRoad(def))
             return;
         float u0 = 0.0f, u1 = 0.0f;
         RoadEdges(def, u0, u1);
         Strip(u0, u1, 0.0f, ColourOf(ROAD_3D), true);
+        if (Detail == MeshDetail::RoadOnly)
+            return; // a deck's side is under a pixel far away
         Sides(u0, u1);
-        if (detail == MeshDetail::RoadOnly)
-            return;
         if (HasLanes(def)) {
             const float half = SLOT_WIDTH_CM / 2;
             const float lane1 = LaneAcross(Part, true), lane2 = LaneAcross(Part, false);
@@ -213,6 +219,7 @@ class PartMesher {
     const T_PART& Part;
     const PartSlope& Slope;
     float DeckCm;
+    MeshDetail Detail;
     PartFrame Frame;
 };
 
@@ -236,14 +243,16 @@ Mesh3D TrackMesh(T_TRACK& track, bool closed, const SystemHeights& heights, Lane
     const int count = std::min(placement.Count, static_cast<int>(profile.Parts.size()));
     for (int i = 0; i < count; ++i) {
         PartMesher part(mesh, placement.Entries[static_cast<size_t>(i)],
-                        profile.Parts[static_cast<size_t>(i)], deckCm);
-        part.Road(detail);
+                        profile.Parts[static_cast<size_t>(i)], deckCm, detail);
+        part.Road();
     }
+    if (detail == MeshDetail::RoadOnly)
+        return mesh; // a support is under a pixel far away
     for (const SupportPlace& place : SupportPlaces(profile, closed, heights)) {
         if (place.Part >= count)
             continue;
         const size_t at = static_cast<size_t>(place.Part);
-        PartMesher part(mesh, placement.Entries[at], profile.Parts[at], deckCm);
+        PartMesher part(mesh, placement.Entries[at], profile.Parts[at], deckCm, detail);
         part.Support(place.Along, place.HeightMm, FloorHeightCm(heights));
     }
     return mesh;

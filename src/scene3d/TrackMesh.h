@@ -4,8 +4,9 @@
 #include "geometry/HeightProfile.h"
 #include "geometry/Placement.h"
 
-// What of a track the 3D view draws. Far from the camera the slots and kerbs
-// are below a pixel: the road alone is enough there.
+// What of a track the 3D view draws. Far from the camera the slots, kerbs and
+// deck sides and supports are below a pixel: the road's surface alone, its
+// curves in fewer pieces, is enough there.
 enum class MeshDetail { Full, RoadOnly };
 
 // Colours of the scene (0xRRGGBB).

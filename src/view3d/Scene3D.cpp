@@ -2,6 +2,9 @@
 
 #include "TrackGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 // The QML scene lives in a static library: its resource is brought in by hand.
 static void LoadSceneResource() {
     Q_INIT_RESOURCE(view3d);
@@ -22,16 +25,68 @@ Scene3D::~Scene3D() {
     delete Floor;
 }
 
+namespace {
+
+// Beyond this a slot (0.8 cm) is less than a pixel of an 800-pixel view.
+constexpr float NEAR_CM = 800.0f;
+
+float DistanceToBox(const Point3D& p, const Box3D& box) {
+    const float dx = std::max({box.Min.X - p.X, 0.0f, p.X - box.Max.X});
+    const float dy = std::max({box.Min.Y - p.Y, 0.0f, p.Y - box.Max.Y});
+    const float dz = std::max({box.Min.Z - p.Z, 0.0f, p.Z - box.Max.Z});
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
 std::vector<int> Scene3D::Update(T_DESIGN& design, const SystemHeights& heights, bool colorLanes,
                                  const F_FREEHAND& room, const F_FREEHAND& drawing) {
-    const std::vector<int> laid = Kept.Update(design, heights, colorLanes, room, drawing);
-    for (int slot : laid)
-        Tracks[static_cast<size_t>(slot)]->SetMesh(Kept.Track(slot));
+    const std::vector<int> laid =
+        Kept.Update(design, heights, colorLanes, room, drawing, MeshDetail::RoadOnly);
+    Last = Source{&design, heights, colorLanes, &room, &drawing};
+    Show(laid, NearSlots());
     if (Kept.FloorChanged())
         Floor->SetMesh(Kept.Floor());
     if (!laid.empty())
         emit cameraChanged(); // the clip planes follow the scene
     return laid;
+}
+
+std::vector<bool> Scene3D::NearSlots() const {
+    std::vector<bool> near(MAX_TRACKS, false);
+    const Point3D eye = Camera.Position();
+    for (int slot = 0; slot < MAX_TRACKS; ++slot) {
+        const Box3D& box = Kept.Track(slot).Bounds;
+        near[static_cast<size_t>(slot)] = !box.Empty() && DistanceToBox(eye, box) < NEAR_CM;
+    }
+    return near;
+}
+
+void Scene3D::Show(const std::vector<int>& farLaid, const std::vector<bool>& near) {
+    if (!Last)
+        return;
+    const std::vector<int> nearLaid =
+        Near.Update(*Last->Design, Last->Heights, Last->ColorLanes, *Last->Room, *Last->Drawing,
+                    MeshDetail::Full, near);
+    LastNear = near;
+    auto laid = [](const std::vector<int>& list, int slot) {
+        return std::find(list.begin(), list.end(), slot) != list.end();
+    };
+    for (int slot = 0; slot < MAX_TRACKS; ++slot) {
+        const size_t at = static_cast<size_t>(slot);
+        const bool full = near[at];
+        if (full == ShownNear[at] && !laid(full ? nearLaid : farLaid, slot))
+            continue;
+        Tracks[at]->SetMesh(full ? Near.Track(slot) : Kept.Track(slot));
+        ShownNear[at] = full;
+    }
+}
+
+void Scene3D::CameraMoved() {
+    const std::vector<bool> near = NearSlots();
+    if (Last && near != LastNear)
+        Show({}, near);
+    emit cameraChanged();
 }
 
 const TrackGeometry& Scene3D::Geometry(int slot) const {
@@ -44,12 +99,12 @@ const TrackGeometry& Scene3D::FloorGeometry() const {
 
 void Scene3D::Fit(int width, int height) {
     Camera.Fit(Kept.LayoutBounds().Empty() ? Kept.Bounds() : Kept.LayoutBounds(), width, height);
-    emit cameraChanged();
+    CameraMoved();
 }
 
 void Scene3D::Home(int width, int height) {
     Camera.Home(Kept.LayoutBounds().Empty() ? Kept.Bounds() : Kept.LayoutBounds(), width, height);
-    emit cameraChanged();
+    CameraMoved();
 }
 
 void Scene3D::SetCars(const std::vector<CarPose3D>& cars, const std::vector<QColor>& colours,

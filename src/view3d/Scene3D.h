@@ -7,13 +7,16 @@
 #include <QObject>
 #include <QVariantList>
 #include <QVector3D>
+#include <array>
+#include <optional>
 #include <vector>
 
 class TrackGeometry;
 
 // The 3D view's scene as its QML reads it: a geometry per track slot and
 // one for the floor, and the camera. Each update hands the renderer only
-// the meshes that changed.
+// the meshes that changed. A track near the camera shows in full; one far
+// away as its road alone, so that the largest design stays quick to turn.
 class Scene3D : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> meshes READ Geometries CONSTANT)
@@ -27,7 +30,9 @@ class Scene3D : public QObject {
     explicit Scene3D(QObject* parent = nullptr);
     ~Scene3D() override;
 
-    // Lays again what the design's change touched; the slots laid.
+    // Lays again what the design's change touched; the slots laid. The
+    // design and layers must outlive the scene or its next update: a camera
+    // move lays the tracks it brings near in full.
     std::vector<int> Update(T_DESIGN& design, const SystemHeights& heights, bool colorLanes,
                             const F_FREEHAND& room, const F_FREEHAND& drawing);
     const SceneMeshes& Meshes() const { return Kept; }
@@ -35,8 +40,11 @@ class Scene3D : public QObject {
     const TrackGeometry& FloorGeometry() const;
 
     OrbitCamera Camera;
-    // After a change of Camera: the view follows.
-    void CameraMoved() { emit cameraChanged(); }
+    // After a change of Camera: the view follows, and the tracks it came
+    // near show in full.
+    void CameraMoved();
+    // Whether a track shows in full (else as its road alone).
+    bool ShowsInFull(int slot) const { return ShownNear[static_cast<size_t>(slot)]; }
     void Fit(int width, int height);
     void Home(int width, int height);
 
@@ -58,7 +66,21 @@ class Scene3D : public QObject {
     void carsChanged();
 
   private:
-    SceneMeshes Kept;
+    struct Source {
+        T_DESIGN* Design;
+        SystemHeights Heights;
+        bool ColorLanes;
+        const F_FREEHAND* Room;
+        const F_FREEHAND* Drawing;
+    };
+    std::vector<bool> NearSlots() const;
+    // Lays in full the tracks near the camera; hands over what changed.
+    void Show(const std::vector<int>& farLaid, const std::vector<bool>& near);
+    SceneMeshes Kept; // every track as its road alone, and the floor
+    SceneMeshes Near; // the tracks near the camera in full
+    std::optional<Source> Last;
+    std::array<bool, MAX_TRACKS> ShownNear{};
+    std::vector<bool> LastNear;
     std::vector<TrackGeometry*> Tracks; // by slot
     TrackGeometry* Floor = nullptr;
     QVariantList CarBodies;

@@ -20,6 +20,7 @@ void TrackGeometry::SetMesh(const Mesh3D& mesh) {
         setBounds(QVector3D(mesh.Bounds.Min.X, mesh.Bounds.Min.Y, mesh.Bounds.Min.Z),
                   QVector3D(mesh.Bounds.Max.X, mesh.Bounds.Max.Y, mesh.Bounds.Max.Z));
     ++UploadCount;
+    TriangleCount = mesh.TriangleCount();
     update();
     if (IsFilled != !mesh.Empty()) {
         IsFilled = !mesh.Empty();

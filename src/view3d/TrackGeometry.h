@@ -14,6 +14,7 @@ class TrackGeometry : public QQuick3DGeometry {
     bool Filled() const { return IsFilled; }
     // How often a mesh was handed to the renderer.
     int Uploads() const { return UploadCount; }
+    int Triangles() const { return TriangleCount; }
 
   signals:
     void filledChanged();
@@ -21,4 +22,5 @@ class TrackGeometry : public QQuick3DGeometry {
   private:
     bool IsFilled = false;
     int UploadCount = 0;
+    int TriangleCount = 0;
 };

@@ -94,8 +94,16 @@ TEST_F(SceneFixture, SlotsKerbsAndTheRoadAlone) {
     const Mesh3D road = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00}, MeshDetail::RoadOnly);
     EXPECT_EQ(VerticesOf(road, 0x0000FF) + VerticesOf(road, RGB_RED) + VerticesOf(road, RGB_WHITE),
               0);
-    EXPECT_EQ(VerticesOf(road, ROAD_3D), VerticesOf(full, ROAD_3D));
-    EXPECT_LT(road.TriangleCount(), full.TriangleCount());
+    EXPECT_EQ(VerticesOf(road, DECK_SIDE_3D), 0);
+    T_TRACK& raised = Lay("S350^2 S350^2", 500, 0);
+    EXPECT_GT(VerticesOf(TrackMesh(raised, false, S132, {}), SUPPORT_3D), 0);
+    EXPECT_EQ(VerticesOf(TrackMesh(raised, false, S132, {}, MeshDetail::RoadOnly), SUPPORT_3D), 0);
+    EXPECT_GT(VerticesOf(road, ROAD_3D), 0);
+    EXPECT_LT(VerticesOf(road, ROAD_3D), VerticesOf(full, ROAD_3D)); // curves in fewer pieces
+    // The same road: it covers the same ground but for the kerbs (7.8 cm).
+    EXPECT_NEAR(road.Bounds.Min.X, full.Bounds.Min.X, 7.8f);
+    EXPECT_NEAR(road.Bounds.Max.Z, full.Bounds.Max.Z, 7.8f);
+    EXPECT_GT(road.Bounds.Max.X - road.Bounds.Min.X, 70.0f);
 }
 
 // Each slot keeps its colour through a lane change: after the crossover the

@@ -186,6 +186,36 @@ class View3DTest : public QObject {
         QCOMPARE(scene.Geometry(1).Uploads(), 2);
         QCOMPARE(scene.FloorGeometry().Uploads(), 1);
     }
+
+    // A track near the camera shows in full, one far away as its road alone;
+    // the camera moving over hands each the other mesh, once.
+    void nearTracksInFullFarOnesAsTheirRoad() {
+        Open("bridge8_s132sport.tr3");
+        T_TRACK& far = *Design->AllocateTrack();
+        far = Design->Tracks[0];
+        far.X += 5000;
+        Scene3D scene;
+        scene.Camera.Target = {150, 0, 150};
+        scene.Camera.Distance = 300;
+        scene.Update(*Design, Heights, true, Room, Drawing);
+        QVERIFY(scene.ShowsInFull(0));
+        QVERIFY(!scene.ShowsInFull(1));
+        QCOMPARE(scene.Geometry(1).Uploads(), 1);
+        const int farTriangles = scene.Geometry(1).Triangles();
+        const int nearTriangles = scene.Geometry(0).Triangles();
+        QVERIFY2(farTriangles * 3 < nearTriangles,
+                 qPrintable(QString("%1 %2").arg(farTriangles).arg(nearTriangles)));
+
+        scene.Camera.Target.X += 5000;
+        scene.CameraMoved();
+        QVERIFY(!scene.ShowsInFull(0));
+        QVERIFY(scene.ShowsInFull(1));
+        QCOMPARE(scene.Geometry(0).Uploads(), 2);
+        QCOMPARE(scene.Geometry(1).Uploads(), 2);
+        QCOMPARE(scene.Geometry(1).Triangles(), nearTriangles);
+        scene.CameraMoved(); // nothing came nearer
+        QCOMPARE(scene.Geometry(1).Uploads(), 2);
+    }
 };
 
 QTEST_MAIN(View3DTest)
