@@ -67,6 +67,23 @@ TEST_F(SceneFixture, TheCamerasFollowTheSimulatedCar) {
     }
 }
 
+// A spot on a part the profile does not hold (a race started before an
+// edit shortened the track) stands on the floor's level, read from nowhere.
+TEST_F(SceneFixture, ASpotBeyondTheProfileStandsAtLevelZero) {
+    T_TRACK& track = Lay("S350^3 S350^3 S350^3");
+    TrackProfile profile = ProfileOf(track, false, S132.LevelMm);
+    profile.Parts.pop_back(); // the part after the last one still lies in memory
+    for (int piece : {-1, 2, 1000}) {
+        LaneSpot spot;
+        spot.Piece = piece;
+        spot.Share = 0.5;
+        EXPECT_EQ(CarPoseOf(spot, profile).Position.Y, 0.0f) << piece;
+    }
+    LaneSpot on;
+    on.Piece = 1;
+    EXPECT_NEAR(CarPoseOf(on, profile).Position.Y, 7.5f, 1e-4f);
+}
+
 // A body's +z, turned by BodyTurnDeg about the upright, points along the heading.
 TEST(RaceCamera, ABodyPointsAlongItsHeading) {
     for (double heading : {0.0, 0.7, 2.0, -1.2, 3.1}) {

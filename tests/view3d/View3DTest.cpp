@@ -216,6 +216,45 @@ class View3DTest : public QObject {
         scene.CameraMoved(); // nothing came nearer
         QCOMPARE(scene.Geometry(1).Uploads(), 2);
     }
+
+    // A race's car shows where it stands, in its colour, standing on the
+    // road, a lane wide less a little and about twice as long as wide.
+    void aCarShowsWhereItStandsInItsColour() {
+        Open("bridge8_s132sport.tr3");
+        Scene3D scene;
+        scene.Update(*Design, Heights, true, Room, Drawing);
+        const float lanes = 7.8f;
+        const CarPose3D car{{40, 0, 40}, 0.0}; // heading along +x
+        scene.SetCars({car}, {QColor(0, 0, 255)}, lanes);
+        QCOMPARE(scene.Cars().size(), 1);
+        const QVariantMap body = scene.Cars()[0].toMap();
+        const QVector3D size = body["size"].value<QVector3D>() * 100; // the cube is 100 a side
+        const QVector3D at = body["position"].value<QVector3D>();
+        QCOMPARE(at.y() - size.y() / 2, car.Position.Y); // on the road
+        QVERIFY(size.x() > 0.5f * lanes && size.x() < lanes);
+        QVERIFY(size.y() > 0.2f * size.x() && size.y() < size.x());
+        QVERIFY(size.z() > 1.8f * size.x() && size.z() < 2.5f * size.x());
+
+        scene.Camera.Target = car.Position;
+        scene.Camera.ElevationDeg = MAX_ELEVATION_DEG;
+        scene.Camera.Distance = 60;
+        scene.CameraMoved();
+        const QImage image = RenderScene(scene, PICTURE);
+        auto blue = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return qBlue(p) > 120 && qRed(p) < 80 && qGreen(p) < 80;
+        };
+        const int cx = PICTURE.width() / 2, cy = PICTURE.height() / 2;
+        QVERIFY(blue(cx, cy));
+        int across = 0, along = 0; // blue pixels through the middle
+        for (int x = 0; x < PICTURE.width(); ++x)
+            along += blue(x, cy);
+        for (int y = 0; y < PICTURE.height(); ++y)
+            across += blue(cx, y);
+        const float ratio = float(along) / std::max(across, 1);
+        QVERIFY2(ratio > 1.7f && ratio < 2.6f,
+                 qPrintable(QString("%1 / %2").arg(along).arg(across)));
+    }
 };
 
 QTEST_MAIN(View3DTest)
