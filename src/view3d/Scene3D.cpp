@@ -29,6 +29,9 @@ namespace {
 
 // Beyond this a slot (0.8 cm) is less than a pixel of an 800-pixel view.
 constexpr float NEAR_CM = 800.0f;
+// A layout whose roads alone come to fewer triangles than this is drawn in
+// full wherever the camera is: some 400,000 triangles in all, quick to turn.
+constexpr int FULL_DETAIL_ROAD_TRIANGLES = 40000;
 
 float DistanceToBox(const Point3D& p, const Box3D& box) {
     const float dx = std::max({box.Min.X - p.X, 0.0f, p.X - box.Max.X});
@@ -54,10 +57,15 @@ std::vector<int> Scene3D::Update(T_DESIGN& design, const SystemHeights& heights,
 
 std::vector<bool> Scene3D::NearSlots() const {
     std::vector<bool> near(MAX_TRACKS, false);
+    int roads = 0;
+    for (int slot = 0; slot < MAX_TRACKS; ++slot)
+        roads += Kept.Track(slot).TriangleCount();
+    const bool small = roads < FULL_DETAIL_ROAD_TRIANGLES;
     const Point3D eye = Camera.Position();
     for (int slot = 0; slot < MAX_TRACKS; ++slot) {
         const Box3D& box = Kept.Track(slot).Bounds;
-        near[static_cast<size_t>(slot)] = !box.Empty() && DistanceToBox(eye, box) < NEAR_CM;
+        near[static_cast<size_t>(slot)] =
+            !box.Empty() && (small || DistanceToBox(eye, box) < NEAR_CM);
     }
     return near;
 }

@@ -15,8 +15,9 @@ class TrackGeometry;
 
 // The 3D view's scene as its QML reads it: a geometry per track slot and
 // one for the floor, and the camera. Each update hands the renderer only
-// the meshes that changed. A track near the camera shows in full; one far
-// away as its road alone, so that the largest design stays quick to turn.
+// the meshes that changed. A small layout shows in full; in a large one a
+// track near the camera shows in full, one far away as its road alone, so
+// that the largest design stays quick to turn.
 class Scene3D : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> meshes READ Geometries CONSTANT)

@@ -1,6 +1,7 @@
 #include "check/HeightCheck.h"
 #include "defs/DefinitionsFile.h"
 #include "design/DesignFile.h"
+#include "design/LayoutText.h"
 #include "view3d/Render3D.h"
 #include "view3d/Scene3D.h"
 #include "view3d/TrackGeometry.h"
@@ -187,13 +188,25 @@ class View3DTest : public QObject {
         QCOMPARE(scene.FloorGeometry().Uploads(), 1);
     }
 
-    // A track near the camera shows in full, one far away as its road alone;
-    // the camera moving over hands each the other mesh, once.
+    // In a large layout a track near the camera shows in full, one far away
+    // as its road alone; the camera moving over hands each the other mesh,
+    // once. A small layout shows in full from anywhere.
     void nearTracksInFullFarOnesAsTheirRoad() {
         Open("bridge8_s132sport.tr3");
-        T_TRACK& far = *Design->AllocateTrack();
-        far = Design->Tracks[0];
-        far.X += 5000;
+        {
+            Scene3D small;
+            small.Camera.Distance = 20000;
+            small.Update(*Design, Heights, true, Room, Drawing);
+            QVERIFY(small.ShowsInFull(0));
+        }
+        const LayoutTextResult straights = ReadLayoutText(*Design->Brand, "2000*S350");
+        QCOMPARE(straights.Error, std::string());
+        for (int t = 1; t < 13; ++t) { // 24,000 straights: a large layout
+            T_TRACK& track = *Design->AllocateTrack();
+            track.X = 1000.0f * t;
+            for (const T_PART& part : straights.Parts)
+                track.InsertCopyAfter(nullptr, part);
+        }
         Scene3D scene;
         scene.Camera.Target = {150, 0, 150};
         scene.Camera.Distance = 300;
@@ -202,17 +215,16 @@ class View3DTest : public QObject {
         QVERIFY(!scene.ShowsInFull(1));
         QCOMPARE(scene.Geometry(1).Uploads(), 1);
         const int farTriangles = scene.Geometry(1).Triangles();
-        const int nearTriangles = scene.Geometry(0).Triangles();
-        QVERIFY2(farTriangles * 3 < nearTriangles,
-                 qPrintable(QString("%1 %2").arg(farTriangles).arg(nearTriangles)));
+        const int bridgeTriangles = scene.Geometry(0).Triangles();
 
-        scene.Camera.Target.X += 5000;
+        scene.Camera.Target = {1008, 0, 150}; // over the first long track
         scene.CameraMoved();
         QVERIFY(!scene.ShowsInFull(0));
         QVERIFY(scene.ShowsInFull(1));
         QCOMPARE(scene.Geometry(0).Uploads(), 2);
         QCOMPARE(scene.Geometry(1).Uploads(), 2);
-        QCOMPARE(scene.Geometry(1).Triangles(), nearTriangles);
+        QVERIFY(scene.Geometry(0).Triangles() * 3 < bridgeTriangles);
+        QVERIFY(scene.Geometry(1).Triangles() > 3 * farTriangles);
         scene.CameraMoved(); // nothing came nearer
         QCOMPARE(scene.Geometry(1).Uploads(), 2);
     }
