@@ -21,5 +21,9 @@ std::unique_ptr<QGuiApplication> GuiApplication();
 std::unique_ptr<Workspace> PaintedDesign(const ToolArgs& args, const char* command,
                                          std::string& error, int& failure);
 
+// Reads the room --room names into room and its scroll offset (nothing
+// without it); false with the reason in error when the file cannot be read.
+bool LoadToolRoom(const ToolArgs& args, T_ROOM& room, ViewOffset& offset, std::string& error);
+
 // The file name's extension in lower case.
 std::string Extension(const std::string& name);

@@ -86,13 +86,9 @@ int Render3DCommand(const ToolArgs& args) {
     if (!message.empty())
         std::fprintf(stderr, "%s\n", message.c_str());
     T_ROOM room;
-    if (args.Options.count("room")) {
-        if (!FileReadable(args.Options.at("room")))
-            return Fail("cannot read " + args.Options.at("room"));
-        room.RoomFileName = args.Options.at("room");
-        ViewOffset offset;
-        LoadRoom(room, offset);
-    }
+    ViewOffset offset;
+    if (!LoadToolRoom(args, room, offset, error))
+        return Fail(error);
     RunUnderXvfb(width, height);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return Fail("render3d needs OpenGL on an X server: set DISPLAY, or install xvfb "

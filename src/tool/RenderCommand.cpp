@@ -31,6 +31,18 @@ bool WritePdf(Workspace& work, const std::string& name) {
 
 } // namespace
 
+bool LoadToolRoom(const ToolArgs& args, T_ROOM& room, ViewOffset& offset, std::string& error) {
+    if (!args.Options.count("room"))
+        return true;
+    if (!FileReadable(args.Options.at("room"))) {
+        error = "cannot read " + args.Options.at("room");
+        return false;
+    }
+    room.RoomFileName = args.Options.at("room");
+    LoadRoom(room, offset);
+    return true;
+}
+
 // A batch tool needs no display; fonts need a GUI application all the same.
 std::unique_ptr<QGuiApplication> GuiApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -63,14 +75,8 @@ std::unique_ptr<Workspace> PaintedDesign(const ToolArgs& args, const char* comma
     work->ChosenHeights = ToolChosenHeights(args);
     if (!args.Options.count("offset"))
         work->Design.Offset = document->Offset;
-    if (args.Options.count("room")) {
-        if (!FileReadable(args.Options.at("room"))) {
-            error = "cannot read " + args.Options.at("room");
-            return nullptr;
-        }
-        work->Room.RoomFileName = args.Options.at("room");
-        LoadRoom(work->Room, work->Room.Offset);
-    }
+    if (!LoadToolRoom(args, work->Room, work->Room.Offset, error))
+        return nullptr;
     work->Document = std::move(document);
     RepaintPanel(work->Set);
     if (args.Options.count("fit"))
