@@ -12,10 +12,10 @@ View3D {
         antialiasingQuality: SceneEnvironment.Medium
     }
     PerspectiveCamera {
-        position: layoutScene.cameraPosition
+        position: layoutScene.cameraPosition.times(10)
         eulerRotation: layoutScene.cameraRotation
-        clipNear: layoutScene.clipNear
-        clipFar: layoutScene.clipFar
+        clipNear: layoutScene.clipNear * 10
+        clipFar: layoutScene.clipFar * 10
         fieldOfView: layoutScene.fieldOfView
     }
     DirectionalLight {
@@ -24,9 +24,6 @@ View3D {
         ambientColor: Qt.rgba(0.42, 0.42, 0.45, 1.0)
         castsShadow: true
         shadowFactor: 55
-        shadowFilter: 2
-        shadowBias: 4
-        shadowMapQuality: Light.ShadowMapQualityLow
     }
     DirectionalLight {
         eulerRotation: Qt.vector3d(-25, 150, 0)
@@ -38,27 +35,30 @@ View3D {
         cullMode: Material.NoCulling
         specularAmount: 0.05
     }
-    Repeater3D {
-        model: layoutScene.meshes
-        Model {
-            geometry: modelData
-            visible: modelData.filled
-            materials: [painted]
+    Node {
+        scale: Qt.vector3d(10, 10, 10)
+        Repeater3D {
+            model: layoutScene.meshes
+            Model {
+                geometry: modelData
+                visible: modelData.filled
+                materials: [painted]
+            }
         }
-    }
-    // The race's cars.
-    Repeater3D {
-        model: layoutScene.cars
-        Model {
-            source: "#Cube"
-            position: modelData.position
-            eulerRotation: Qt.vector3d(0, modelData.turn, 0)
-            scale: modelData.size
-            materials: [
-                DefaultMaterial {
-                    diffuseColor: modelData.color
-                }
-            ]
+        // The race's cars.
+        Repeater3D {
+            model: layoutScene.cars
+            Model {
+                source: "#Cube"
+                position: modelData.position
+                eulerRotation: Qt.vector3d(0, modelData.turn, 0)
+                scale: modelData.size
+                materials: [
+                    DefaultMaterial {
+                        diffuseColor: modelData.color
+                    }
+                ]
+            }
         }
     }
 }
