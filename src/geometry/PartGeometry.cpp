@@ -44,6 +44,11 @@ float LaneRadius(const L_PARTDEF& def, uint8_t status, bool first) {
     return (first == TurnsLeft(status)) ? outer : inner;
 }
 
+float LaneAcross(const L_PARTDEF& def, bool first) {
+    const float width = def.Type == PT_Interface ? def.InterfaceWidth1 : def.StraightWidth;
+    return width / 2 + (first ? -def.LaneDistance / 2 : def.LaneDistance / 2);
+}
+
 PixelPoint PartFrame::At(float u, float v) const {
     return {TruncToPixel(WorldX(u, v)), TruncToPixel(WorldY(u, v))};
 }
@@ -213,13 +218,12 @@ void Lane(const T_PART& part, const Pose& pose, float scale, bool printing, bool
     if (!HasLanes(def))
         return;
     const PartFrame frame(pose, scale);
-    const float offset = first ? -def.LaneDistance / 2 : def.LaneDistance / 2;
     switch (def.Type) {
     case PT_Straight:
-        StraightLane(frame, def.StraightWidth / 2 + offset, def.StraightLength, out);
+        StraightLane(frame, LaneAcross(def, first), def.StraightLength, out);
         break;
     case PT_Interface:
-        StraightLane(frame, def.InterfaceWidth1 / 2 + offset, def.InterfaceLength, out);
+        StraightLane(frame, LaneAcross(def, first), def.InterfaceLength, out);
         break;
     case PT_Curve: {
         if (!CurveHasShape(def, printing))

@@ -76,6 +76,8 @@ inline Arc ArcOf(const L_PARTDEF& def, uint8_t status) {
 
 // Radius of lane 1 (first) or lane 2 of a curve.
 float LaneRadius(const L_PARTDEF& def, uint8_t status, bool first);
+// Across a straight or an interface where lane 1 (first) or lane 2 runs.
+float LaneAcross(const L_PARTDEF& def, bool first);
 
 void AdvancePose(const T_PART& part, float& x, float& y, QuarterDegrees& angle, float scale);
 // The part's own displacement and turn from the pose (0, 0, 0) at scale 1.

@@ -11,7 +11,8 @@ class SceneMeshes {
   public:
     // Lays anew every track whose parts, pose, closing, lane colours or
     // heights changed since the last update, and the floor; returns the slots
-    // laid anew. Given wanted (by slot), the tracks not wanted keep no mesh.
+    // laid anew. Given wanted (by slot), the tracks not wanted keep no mesh
+    // and the floor is left as it was.
     std::vector<int> Update(T_DESIGN& design, const SystemHeights& heights, bool colorLanes,
                             const F_FREEHAND& room, const F_FREEHAND& drawing,
                             MeshDetail detail = MeshDetail::Full,

@@ -97,12 +97,9 @@ void RoadEdges(const L_PARTDEF& def, float& u0, float& u1) {
 }
 
 // Where lane 1 or 2 runs across the road (curves: its radius).
-float LaneAcross(const T_PART& part, bool first) {
+float LaneAcrossPart(const T_PART& part, bool first) {
     const L_PARTDEF& def = *part.Def;
-    if (def.Type == PT_Curve)
-        return LaneRadius(def, part.Status, first);
-    const float width = def.Type == PT_Interface ? def.InterfaceWidth1 : def.StraightWidth;
-    return width / 2 + (first ? -def.LaneDistance / 2 : def.LaneDistance / 2);
+    return def.Type == PT_Curve ? LaneRadius(def, part.Status, first) : LaneAcross(def, first);
 }
 
 class PartMesher {
@@ -183,7 +180,7 @@ class PartMesher {
         Sides(u0, u1);
         if (HasLanes(def)) {
             const float half = SLOT_WIDTH_CM / 2;
-            const float lane1 = LaneAcross(Part, true), lane2 = LaneAcross(Part, false);
+            const float lane1 = LaneAcrossPart(Part, true), lane2 = LaneAcrossPart(Part, false);
             Strip(lane1 - half, lane1 + half, SLOT_LIFT_CM, ColourOf(Placed.FirstLaneColor));
             Strip(lane2 - half, lane2 + half, SLOT_LIFT_CM, ColourOf(Placed.SecondLaneColor));
         }

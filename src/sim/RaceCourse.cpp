@@ -9,12 +9,6 @@ namespace {
 
 constexpr double RADIANS_PER_QUARTER = M_PI / 720.0;
 
-// Across the part where lane 1 (first) or lane 2 runs on a straight or an interface.
-float AcrossOf(const L_PARTDEF& def, bool first) {
-    const float width = def.Type == PT_Interface ? def.InterfaceWidth1 : def.StraightWidth;
-    return width / 2 + (first ? -def.LaneDistance / 2 : def.LaneDistance / 2);
-}
-
 CoursePiece PieceOf(const T_PLACED& placed, bool firstBefore, bool firstAfter, double lapLength) {
     const T_PART& part = *placed.Part;
     const L_PARTDEF& def = *part.Def;
@@ -26,8 +20,8 @@ CoursePiece PieceOf(const T_PLACED& placed, bool firstBefore, bool firstAfter, d
     case PT_Straight:
     case PT_Interface:
         piece.Length = def.Type == PT_Interface ? def.InterfaceLength : def.StraightLength;
-        piece.FromU = AcrossOf(def, firstBefore);
-        piece.ToU = AcrossOf(def, firstAfter);
+        piece.FromU = LaneAcross(def, firstBefore);
+        piece.ToU = LaneAcross(def, firstAfter);
         break;
     case PT_Curve:
         piece.CurveArc = ArcOf(def, part.Status);

@@ -76,7 +76,6 @@ void Scene3D::Show(const std::vector<int>& farLaid, const std::vector<bool>& nea
     const std::vector<int> nearLaid =
         Near.Update(*Last->Design, Last->Heights, Last->ColorLanes, *Last->Room, *Last->Drawing,
                     MeshDetail::Full, near);
-    LastNear = near;
     auto laid = [](const std::vector<int>& list, int slot) {
         return std::find(list.begin(), list.end(), slot) != list.end();
     };
@@ -92,7 +91,7 @@ void Scene3D::Show(const std::vector<int>& farLaid, const std::vector<bool>& nea
 
 void Scene3D::CameraMoved() {
     const std::vector<bool> near = NearSlots();
-    if (Last && near != LastNear)
+    if (Last && !std::equal(near.begin(), near.end(), ShownNear.begin()))
         Show({}, near);
     emit cameraChanged();
 }

@@ -80,9 +80,8 @@ class Scene3D : public QObject {
     SceneMeshes Kept; // every track as its road alone, and the floor
     SceneMeshes Near; // the tracks near the camera in full
     std::optional<Source> Last;
-    std::array<bool, MAX_TRACKS> ShownNear{};
-    std::vector<bool> LastNear;
-    std::vector<TrackGeometry*> Tracks; // by slot
+    std::array<bool, MAX_TRACKS> ShownNear{}; // which mesh each geometry holds
+    std::vector<TrackGeometry*> Tracks;       // by slot
     TrackGeometry* Floor = nullptr;
     QVariantList CarBodies;
 };
