@@ -20,6 +20,17 @@ constexpr Rgb RGB_BLUE = 0x0000FF;
 constexpr Rgb RGB_YELLOW = 0xFFFF00;
 constexpr Rgb RGB_SILVER = 0xC0C0C0;
 
+// A freehand shape stores the platform colour value 0x00BBGGRR.
+inline Rgb RgbFromStored(int32_t stored) {
+    const uint32_t value = static_cast<uint32_t>(stored);
+    return ((value & 0xFF) << 16) | (value & 0xFF00) | ((value >> 16) & 0xFF);
+}
+
+// The value a freehand shape stores for a colour: its bytes the other way round.
+inline int32_t StoredFromRgb(Rgb rgb) {
+    return static_cast<int32_t>(RgbFromStored(static_cast<int32_t>(rgb)));
+}
+
 // Pixel bounds of what was drawn; reset to an empty box that any point enlarges.
 struct BoundingBox {
     static constexpr int RESET_MIN = 10000000;

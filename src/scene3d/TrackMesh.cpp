@@ -1,5 +1,6 @@
 #include "TrackMesh.h"
 
+#include "ShapeMesh.h"
 #include "check/HeightCheck.h"
 
 #include <algorithm>
@@ -15,6 +16,13 @@ constexpr float SLOT_WIDTH_CM = 0.8f;
 constexpr float SUPPORT_WIDTH_CM = 2.0f;
 // Kerbs come as pixel quads: laid at this many points per cm.
 constexpr float KERB_SCALE = 16.0f;
+// A part's printing lies over its slots; each later shape a little higher
+// than the one before (up to a few), as the canvas paints them over it.
+constexpr float SILK_LIFT_CM = 0.06f;
+constexpr float SILK_ORDER_LIFT_CM = 0.01f;
+constexpr int SILK_ORDER_LEVELS = 8;
+constexpr float SILK_CM_PER_PEN_PIXEL = 0.3f;
+constexpr float RADIANS_PER_QUARTER = 3.14159265f / 720.0f;
 
 // A place across and along a part: its left and right edge at a fraction of
 // its length, on the plan.
@@ -188,6 +196,29 @@ class PartMesher {
         Kerbs(Border::Outer);
     }
 
+    // The part's printing (start grids, crossing and changeover marks) on
+    // its road, placed as the canvas places it: a right curve's mirrored.
+    void Silkscreen() {
+        const L_PARTDEF& def = *Part.Def;
+        const F_FREEHAND* silkscreen = def.Silkscreen.get();
+        if (!silkscreen || (def.Type == PT_Curve && !CurveHasShape(def, false)))
+            return;
+        const bool mirrored = def.Type == PT_Curve && (Part.Status & PS_RIGHT);
+        const float offset = mirrored ? def.CurveWidth : 0.0f;
+        const int count = std::clamp(silkscreen->ShapeCount, 0, MAX_SHAPES);
+        for (int s = 0; s < count; ++s) {
+            const F_SHAPE& shape = silkscreen->Shapes[s];
+            const float lift = SILK_LIFT_CM + SILK_ORDER_LIFT_CM * std::min(s, SILK_ORDER_LEVELS);
+            const float line =
+                SILK_CM_PER_PEN_PIXEL * static_cast<float>(std::max(shape.PenWidth, 1));
+            LayShape(Mesh, shape, line, SilkColour(shape, mirrored), [&](float x, float v) {
+                const float u = (mirrored ? -x : x) + offset;
+                return Point3D{Frame.WorldX(u, v), HeightAt(AlongAt(u, v)) + lift,
+                               Frame.WorldY(u, v)};
+            });
+        }
+    }
+
     // A support from the floor to the deck's underside, under the middle of
     // the road at fraction t.
     void Support(float t, float heightMm, float floorCm) {
@@ -211,6 +242,38 @@ class PartMesher {
     }
 
   private:
+    // How far along the part (0..1) a place u across, v along its frame lies.
+    float AlongAt(float u, float v) const {
+        const L_PARTDEF& def = *Part.Def;
+        float t = 0.0f;
+        switch (def.Type) {
+        case PT_Straight:
+            t = v / def.StraightLength;
+            break;
+        case PT_Interface:
+            t = v / def.InterfaceLength;
+            break;
+        case PT_Curve: {
+            const Arc arc = ArcOf(def, Part.Status);
+            t = std::atan2(v, arc.Sign * (u - arc.CentreU)) /
+                (static_cast<float>(def.CurveAngle) * RADIANS_PER_QUARTER);
+            break;
+        }
+        default:
+            break;
+        }
+        return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
+    }
+
+    // Black is the road's own colour; pure red and green are the lanes', so
+    // that marks follow crossovers, as on the canvas.
+    Colour3D SilkColour(const F_SHAPE& shape, bool mirrored) const {
+        const Rgb c = shape.Color == 0 ? ROAD_3D : RgbFromStored(shape.Color);
+        const Rgb first = mirrored ? Placed.SecondLaneColor : Placed.FirstLaneColor;
+        const Rgb second = mirrored ? Placed.FirstLaneColor : Placed.SecondLaneColor;
+        return ColourOf(c == RGB_RED ? first : c == RGB_GREEN ? second : c);
+    }
+
     Mesh3D& Mesh;
     const T_PLACED& Placed;
     const T_PART& Part;
@@ -242,6 +305,8 @@ Mesh3D TrackMesh(T_TRACK& track, bool closed, const SystemHeights& heights, Lane
         PartMesher part(mesh, placement.Entries[static_cast<size_t>(i)],
                         profile.Parts[static_cast<size_t>(i)], deckCm, detail);
         part.Road();
+        if (detail == MeshDetail::Full)
+            part.Silkscreen(); // printing is under a pixel far away
     }
     if (detail == MeshDetail::RoadOnly)
         return mesh; // a support is under a pixel far away

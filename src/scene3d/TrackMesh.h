@@ -15,11 +15,11 @@ constexpr Rgb DECK_SIDE_3D = 0x262626;
 constexpr Rgb SUPPORT_3D = 0xB8935A;
 constexpr Rgb FLOOR_3D = 0x8C9A80;
 constexpr Rgb WALL_3D = 0xD8D2C4;
-constexpr Rgb DRAWING_3D = 0x404040;
 
 // One track's road in the scene: its surface following the height profile
 // (ramps straight from joint to joint, banked pieces flat as in plan), the
-// sides of a raised deck, the slots in their lane colours, the kerbs, and a
+// sides of a raised deck, the slots in their lane colours, the kerbs, the
+// parts' printing, and a
 // support under every place the shopping list counts one. Shapes come from
 // the same part geometry as the canvas draws.
 Mesh3D TrackMesh(T_TRACK& track, bool closed, const SystemHeights& heights, LaneColours lanes,

@@ -14,7 +14,7 @@ Scene3D::Scene3D(QObject* parent) : QObject(parent) {
     LoadSceneResource();
     for (int slot = 0; slot < MAX_TRACKS; ++slot)
         Tracks.push_back(new TrackGeometry);
-    Floor = new TrackGeometry;
+    Floor = new TrackGeometry(false);
 }
 
 Scene3D::~Scene3D() {

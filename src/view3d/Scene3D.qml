@@ -42,6 +42,7 @@ View3D {
             Model {
                 geometry: modelData
                 visible: modelData.filled
+                castsShadows: modelData.castsShadows
                 materials: [painted]
             }
         }

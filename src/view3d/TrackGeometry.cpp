@@ -2,7 +2,8 @@
 
 #include <QVector3D>
 
-TrackGeometry::TrackGeometry(QQuick3DObject* parent) : QQuick3DGeometry(parent) {
+TrackGeometry::TrackGeometry(bool castsShadows, QQuick3DObject* parent)
+    : QQuick3DGeometry(parent), Shadows(castsShadows) {
     setStride(sizeof(Vertex3D));
     setPrimitiveType(PrimitiveType::Triangles);
     addAttribute(Attribute::PositionSemantic, offsetof(Vertex3D, X), Attribute::F32Type);

@@ -196,3 +196,81 @@ TEST(Mesh3D, AFaceIsLitByItsPlanesNormal) {
         EXPECT_LT(v.NY * v.NZ, 0.0f);
     }
 }
+
+namespace {
+
+// The vertices of a part's printing on a straight run along +z: those above
+// the road's surface by more than its slots. surfaceAt gives the road's
+// height at a z.
+template <typename SurfaceAt>
+std::vector<Vertex3D> PrintingOf(const Mesh3D& mesh, SurfaceAt surfaceAt, float z0, float z1) {
+    std::vector<Vertex3D> printing;
+    for (const Vertex3D& v : mesh.Vertices)
+        if (v.Z > z0 && v.Z < z1 && v.Y > surfaceAt(v.Z) + 0.05f)
+            printing.push_back(v);
+    return printing;
+}
+
+bool IsColour(const Vertex3D& v, Rgb rgb) {
+    const Colour3D c = ColourOf(rgb);
+    return v.R == c.R && v.G == c.G && v.B == c.B;
+}
+
+} // namespace
+
+// A start grid's printing lies on its road where the road climbs: white
+// lines and squares, the black ones in the road's colour over them, each
+// shape a little above the one before, all facing up; far away none.
+TEST_F(SceneFixture, APartsPrintingLiesOnItsRoadUpARamp) {
+    T_TRACK& track = Lay("S350 SF175^1 S350^2");
+    const TrackProfile profile = ProfileOf(track, false, S132.LevelMm);
+    const PartSlope& grid = profile.Parts[1];
+    ASSERT_LT(grid.StartMm, grid.EndMm);
+    const float start = 35.0f, length = 17.5f;
+    auto surface = [&](float z) {
+        const float t = std::clamp((z - start) / length, 0.0f, 1.0f);
+        return (grid.StartMm + t * (grid.EndMm - grid.StartMm)) / 10;
+    };
+    const Mesh3D mesh = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00});
+    const std::vector<Vertex3D> printing = PrintingOf(mesh, surface, start, start + length);
+    int white = 0, black = 0;
+    for (const Vertex3D& v : printing) {
+        const float lift = v.Y - surface(v.Z);
+        EXPECT_GT(lift, 0.055f);
+        EXPECT_LT(lift, 0.15f) << "at z " << v.Z;
+        EXPECT_GT(v.NY, 0.9f);
+        white += IsColour(v, RGB_WHITE);
+        black += IsColour(v, ROAD_3D);
+    }
+    EXPECT_EQ(white + black, static_cast<int>(printing.size()));
+    EXPECT_GE(white, 4 * 3); // two lines and a square
+    EXPECT_EQ(black, 4 * 6); // six squares
+    const Mesh3D far = TrackMesh(track, false, S132, {}, MeshDetail::RoadOnly);
+    EXPECT_TRUE(PrintingOf(far, surface, start, start + length).empty());
+}
+
+// A crossover's marks start at the slot of their own colour, on a left and
+// on a (mirrored) right curve: red and green follow the lane colours.
+TEST_F(SceneFixture, LaneMarksStartAtTheirOwnSlots) {
+    for (const char* layout : {"S350 XC2-900L", "S350 XC2-900R"}) {
+        SCOPED_TRACE(layout);
+        T_TRACK& track = Lay(layout);
+        const Mesh3D mesh = TrackMesh(track, false, S132, {0x0000FF, 0xFFFF00});
+        const std::vector<Vertex3D> printing = PrintingOf(
+            mesh, [](float) { return 0.0f; }, 35.0f - 0.5f, 35.0f + 0.3f);
+        for (Rgb lane : {Rgb(0x0000FF), Rgb(0xFFFF00)}) {
+            float slotX = 0.0f, markX = 0.0f;
+            int slots = 0, marks = 0;
+            for (const Vertex3D& v : mesh.Vertices)
+                if (IsColour(v, lane) && v.Z < 30.0f && v.Y < 0.05f)
+                    slotX += v.X, ++slots;
+            for (const Vertex3D& v : printing)
+                if (IsColour(v, lane))
+                    markX += v.X, ++marks;
+            ASSERT_GT(slots, 0);
+            ASSERT_GT(marks, 0);
+            EXPECT_NEAR(markX / marks, slotX / slots, 0.3f);
+        }
+        Design->FreeTrack(&track);
+    }
+}

@@ -137,6 +137,47 @@ class View3DTest : public QObject {
         QVERIFY2(lowerRed < 0.3f, qPrintable(QString::number(lowerRed)));
     }
 
+    // Seen from the side, the road's top edge stands on the screen where its
+    // profile's height projects: a raised run higher than the flat road.
+    void theRoadsScreenHeightFollowsItsProfile() {
+        Design = std::make_unique<T_DESIGN>(&EmptyDef);
+        Design->SetDesignBrand(Library->FindBrand("S132SPORT"));
+        Heights = DefaultHeightsFor(*Design->Brand);
+        const LayoutTextResult read =
+            ReadLayoutText(*Design->Brand, "S350 S350 S350^4 S350^4 S350^4 S350 S350");
+        QCOMPARE(read.Error, std::string());
+        T_TRACK& track = *Design->AllocateTrack();
+        for (const T_PART& part : read.Parts)
+            track.InsertCopyAfter(nullptr, part);
+        const TrackProfile profile = ProfileOf(track, false, Heights.LevelMm);
+        Scene3D scene;
+        scene.Update(*Design, Heights, true, Room, Drawing);
+        // From +x, a little above the road, looking across it at its far edge.
+        scene.Camera.Target = {7.8f, 5.0f, 122.5f};
+        scene.Camera.AzimuthDeg = 90;
+        scene.Camera.ElevationDeg = 5;
+        scene.Camera.Distance = 240;
+        scene.CameraMoved();
+        const QImage image = RenderScene(scene, PICTURE);
+        auto road = [](QRgb p) {
+            return qRed(p) < 170 && std::abs(qRed(p) - qGreen(p)) < 12 &&
+                   std::abs(qGreen(p) - qBlue(p)) < 12;
+        };
+        float flatY = 0, raisedY = 0;
+        for (int k : {0, 3, 6}) { // flat, raised, flat
+            const PartSlope& part = profile.Parts[static_cast<size_t>(k)];
+            const float height = (part.StartMm + part.EndMm) / 20;
+            float sx, sy;
+            QVERIFY(scene.Camera.Project({0.0f, height, 35.0f * k + 17.5f}, PICTURE.width(),
+                                         PICTURE.height(), sx, sy));
+            const int x = int(sx), y = int(std::lround(sy));
+            QVERIFY2(!road(image.pixel(x, y - 3)), qPrintable(QString("part %1 above").arg(k)));
+            QVERIFY2(road(image.pixel(x, y + 3)), qPrintable(QString("part %1 below").arg(k)));
+            (k == 3 ? raisedY : flatY) = sy;
+        }
+        QVERIFY2(raisedY < flatY - 10, qPrintable(QString("%1 / %2").arg(raisedY).arg(flatY)));
+    }
+
     // A picture of the requested size, the layout in it: not all background.
     void aPictureHasTheSizeAskedAndShowsTheLayout() {
         Open("bridge8_s132sport.tr3");
