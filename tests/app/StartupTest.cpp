@@ -11,8 +11,8 @@
 #include "defs/DefinitionsUpgrade.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <memory>
 
 class StartupTest : public QObject {

@@ -4,7 +4,7 @@
 #include "edit/CanvasPanel.h"
 #include "edit/PartSelector.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 // A point on the centre line of a placed part, `along` of its length in.

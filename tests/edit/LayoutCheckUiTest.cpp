@@ -3,6 +3,7 @@
 #include "ui/LayoutCheckDock.h"
 
 #include <QListWidget>
+#include <QTimer>
 
 // The layout check dock and Close Loop in the window.
 class LayoutCheckUiTest : public QObject {

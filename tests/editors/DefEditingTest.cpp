@@ -2,7 +2,7 @@
 #include "../ui/MainFixture.h"
 #include "defs/DefinitionsFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The definitions editor's commands on the shipped library, the design on S132SPORT.
 class DefEditingTest : public QObject {

@@ -12,8 +12,8 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // The definitions editor and its part drawing window, driven through their controls.
 class DefEditorFormTest : public QObject {

@@ -4,8 +4,8 @@
 #include "editors/Stockedit.h"
 
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 // The inventory editor over the shipped 1:32 system with a design using three S350.
 class StockEditorTest : public QObject {

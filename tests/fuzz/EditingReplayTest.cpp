@@ -1,7 +1,7 @@
 #include "RandomEditing.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "TestFiles.h"
 
 #include <QMimeDatabase>
-#include <QtTest>
+#include <QTest>
 
 // The file types as a desktop finds them, from the installed type list only
 // (the test runs with that list as the one data folder besides Qt's own).

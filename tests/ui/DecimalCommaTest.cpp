@@ -24,8 +24,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
-#include <QtTest>
 #include <clocale>
 
 namespace {

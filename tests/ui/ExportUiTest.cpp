@@ -15,8 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
+#include <QTimer>
 #include <atomic>
 
 // "Export..." and "Print at Scale..." of the File menu.

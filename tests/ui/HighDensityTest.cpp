@@ -1,7 +1,7 @@
 #include "MainFixture.h"
 #include "edit/CanvasPanel.h"
 
-#include <QtTest>
+#include <QTest>
 
 // The window on a screen of two device pixels to a pixel (QT_SCALE_FACTOR=2).
 class HighDensityTest : public QObject {

@@ -7,8 +7,8 @@
 
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextBrowser>
-#include <QtTest>
 #include <filesystem>
 
 namespace {

@@ -33,10 +33,10 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTranslator>
-#include <QtTest>
 #include <functional>
 
 namespace {

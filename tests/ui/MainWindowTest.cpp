@@ -33,9 +33,10 @@
 #include <QSplitterHandle>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "app/RoomCommands.h"
 #include "base/RecoveryStore.h"
 
-#include <QtTest>
+#include <QTest>
 
 // Crash recovery as a user meets it: a copy of the unsaved design, offered
 // back at the next start after the program ended without cleaning up.

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 // File > "Suggest Layouts...": the search on its worker, the proposals, Open.
 class SuggestUiTest : public QObject {

@@ -7,7 +7,7 @@
 #include "view3d/TrackGeometry.h"
 
 #include <QGuiApplication>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
