@@ -31,6 +31,11 @@ TEST(OrbitCamera, APixelAndItsPointOnTheFloorAgree) {
             ASSERT_TRUE(camera.Project(p, W, H, sx, sy));
             EXPECT_NEAR(sx, 900.0f, 0.05f) << az << " " << el;
             EXPECT_NEAR(sy, 500.0f, 0.05f) << az << " " << el;
+            // Nothing behind the camera reaches the picture.
+            const Point3D eye = camera.Position();
+            EXPECT_FALSE(camera.Project({2 * eye.X - camera.Target.X, 2 * eye.Y - camera.Target.Y,
+                                         2 * eye.Z - camera.Target.Z},
+                                        W, H, sx, sy));
             // The target lies in the middle of the view.
             ASSERT_TRUE(camera.Project(camera.Target, W, H, sx, sy));
             EXPECT_NEAR(sx, W / 2.0f, 0.05f);

@@ -1,5 +1,8 @@
 #include "SceneFixture.h"
 
+#include <cmath>
+#include <vector>
+
 // An edit lays again only the mesh of the track it changed; the heights of
 // the system, the lane colours of a group and the floor's room lay what
 // they change.
@@ -78,6 +81,22 @@ TEST_F(SceneFixture, TheFloorHoldsTheRoomAndTheDrawing) {
             EXPECT_GE(v.Z, 99.5f);
             EXPECT_LE(v.Z, 150.5f);
         }
+    }
+
+    // Each wall is as long as its side of the room and a wall thick: the
+    // area of its top. Walls follow the floor's own quad, a pillar each.
+    const std::vector<float> sides{400, 300, 400, 300, 100, 80, std::hypot(100.0f, 80.0f)};
+    const Colour3D wall = ColourOf(WALL_3D);
+    size_t first = 0;
+    while (first < floor.Vertices.size() && floor.Vertices[first].R != wall.R)
+        ++first;
+    ASSERT_EQ(first + sides.size() * 20, floor.Vertices.size() - 2 * 4);
+    for (size_t k = 0; k < sides.size(); ++k) {
+        const Vertex3D* top = &floor.Vertices[first + 20 * k + 16];
+        float area = 0;
+        for (int i = 0; i < 4; ++i)
+            area += top[i].X * top[(i + 1) % 4].Z - top[(i + 1) % 4].X * top[i].Z;
+        EXPECT_NEAR(std::fabs(area) / 2, sides[k] * 2.0f, 0.01f) << "wall " << k;
     }
 
     walls.Points[1].X = 700;

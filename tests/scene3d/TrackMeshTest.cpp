@@ -274,3 +274,21 @@ TEST_F(SceneFixture, LaneMarksStartAtTheirOwnSlots) {
         Design->FreeTrack(&track);
     }
 }
+
+// A curve's road is laid in the canvas's pieces, one a sampling step; a curve
+// too small for a shape on the canvas has no road and no printing either.
+TEST_F(SceneFixture, ACurveIsLaidInTheCanvassPieces) {
+    T_TRACK& curve = Lay("C2-450L");
+    const L_PARTDEF& def = *curve.Parts[0].Def;
+    const int pieces = def.CurveAngle / CurveStep(def.CurveAngle, false);
+    EXPECT_EQ(VerticesOf(TrackMesh(curve, false, S132, {}), ROAD_3D), pieces * 4);
+
+    T_TRACK& crossover = Lay("XC2-900L");
+    L_PARTDEF tiny = *crossover.Parts[0].Def;
+    ASSERT_TRUE(tiny.Silkscreen);
+    tiny.CurveAngle = 20; // 5 degrees: drawn on paper, not on screen
+    ASSERT_TRUE(CurveHasShape(tiny, true));
+    ASSERT_FALSE(CurveHasShape(tiny, false));
+    crossover.Parts[0].Def = &tiny;
+    EXPECT_TRUE(TrackMesh(crossover, false, S132, {}).Empty());
+}
