@@ -2365,5 +2365,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>Track %1 lane %2</source>
         <translation>Strecke %1 Spur %2</translation>
     </message>
+    <message>
+        <source>%1 distinct layouts found</source>
+        <translation>%1 verschiedene Layouts gefunden</translation>
+    </message>
 </context>
 </TS>

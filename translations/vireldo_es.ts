@@ -2365,5 +2365,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>Track %1 lane %2</source>
         <translation>Pista %1 carril %2</translation>
     </message>
+    <message>
+        <source>%1 distinct layouts found</source>
+        <translation>%1 trazados distintos encontrados</translation>
+    </message>
 </context>
 </TS>

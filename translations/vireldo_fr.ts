@@ -2365,5 +2365,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>Track %1 lane %2</source>
         <translation>Piste %1 voie %2</translation>
     </message>
+    <message>
+        <source>%1 distinct layouts found</source>
+        <translation>%1 tracés différents trouvés</translation>
+    </message>
 </context>
 </TS>

@@ -2351,7 +2351,7 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     </message>
     <message>
         <source>Chase car</source>
-        <translation>Dietro l'auto</translation>
+        <translation>Dietro l&apos;auto</translation>
     </message>
     <message>
         <source>Driver&apos;s eye</source>
@@ -2359,11 +2359,15 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
     </message>
     <message>
         <source>While the race runs, follow a car from behind or from its seat</source>
-        <translation>Durante la gara, segui un'auto da dietro o dal suo sedile</translation>
+        <translation>Durante la gara, segui un&apos;auto da dietro o dal suo sedile</translation>
     </message>
     <message>
         <source>Track %1 lane %2</source>
         <translation>Pista %1 corsia %2</translation>
+    </message>
+    <message>
+        <source>%1 distinct layouts found</source>
+        <translation>%1 tracciati diversi trovati</translation>
     </message>
 </context>
 </TS>

@@ -2365,5 +2365,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>Track %1 lane %2</source>
         <translation>Circuit %1 baan %2</translation>
     </message>
+    <message>
+        <source>%1 distinct layouts found</source>
+        <translation>%1 verschillende layouts gevonden</translation>
+    </message>
 </context>
 </TS>

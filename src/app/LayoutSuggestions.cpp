@@ -52,6 +52,10 @@ bool OptionsForRequest(A_APPL& appl, const SuggestRequest& request, SuggestOptio
     return true;
 }
 
+std::string FoundSummary(long long found) {
+    return Texts::Fill(Texts::Mark("%1 distinct layouts found"), {std::to_string(found)});
+}
+
 std::string ResultSummary(const SuggestResult& result, SuggestOrder order) {
     const char* key = Texts::Mark("%1 layouts from %2 candidates; the longest laps first.");
     if (order == SuggestOrder::Technical)
@@ -61,7 +65,8 @@ std::string ResultSummary(const SuggestResult& result, SuggestOrder order) {
     else if (order == SuggestOrder::Buy)
         key = Texts::Mark("%1 layouts from %2 candidates; the fewest parts to buy first.");
     return Texts::Fill(key,
-                       {std::to_string(result.Layouts.size()), std::to_string(result.Candidates)});
+                       {std::to_string(result.Layouts.size()), std::to_string(result.Candidates)}) +
+           " " + FoundSummary(result.Found) + ".";
 }
 
 std::string ProposalCaption(A_APPL& appl, const SuggestedLayout& layout, char decimalPoint) {

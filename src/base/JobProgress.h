@@ -8,6 +8,8 @@ struct JobProgress {
     std::atomic<long long> Done{0};
     std::atomic<long long> Total{0};
     std::atomic<bool> CancelRequested{false};
+    // What a search has found so far, for the window to show while it runs.
+    std::atomic<long long> Found{0};
 
     bool Cancelled() const { return CancelRequested.load(std::memory_order_relaxed); }
     void Step(long long steps = 1) { Done.fetch_add(steps, std::memory_order_relaxed); }

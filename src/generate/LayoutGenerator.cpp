@@ -296,6 +296,8 @@ void Search::LayPending() {
             Found.push_back(std::move(layouts[i]));
         }
     Pending.clear();
+    if (Progress)
+        Progress->Found = static_cast<long long>(Found.size());
 }
 
 std::string Search::SmallestLoopMessage() {
@@ -431,6 +433,7 @@ SuggestResult Search::Run() {
     LayPending();
     result.Layouts = Chosen();
     result.Candidates = Candidates;
+    result.Found = static_cast<long long>(Found.size());
     result.Cancelled = Progress && Progress->Cancelled();
     result.End = result.Cancelled                      ? SuggestEnd::Cancelled
                  : Candidates >= Options.MaxCandidates ? SuggestEnd::CandidateLimit

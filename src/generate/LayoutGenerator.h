@@ -59,6 +59,7 @@ enum class SuggestEnd { TimeLimit, CandidateLimit, Cancelled };
 struct SuggestResult {
     std::vector<SuggestedLayout> Layouts;
     long long Candidates = 0; // distinct loops looked at
+    long long Found = 0;      // distinct layouts laid and kept, the shown ones among them
     bool Cancelled = false;
     SuggestEnd End = SuggestEnd::TimeLimit;
     // Set when the board cannot hold even the brand's smallest loop.

@@ -165,7 +165,8 @@ int SuggestCommand(const ToolArgs& args) {
         text += Row(name, result.Layouts[i], BoardArea(options.Table));
     }
     text += std::to_string(result.Layouts.size()) + " layouts from " +
-            std::to_string(result.Candidates) + " candidates\n" + Ending(result, options);
+            std::to_string(result.Candidates) + " candidates, " + std::to_string(result.Found) +
+            " distinct layouts found\n" + Ending(result, options);
     for (const std::string& why : result.WhyNot)
         text += why + "\n";
     WriteOut(text);

@@ -93,6 +93,7 @@ TSuggestForm::TSuggestForm(A_APPL& appl, QWidget* parent) : QDialog(parent), App
         const long long total = Job.Total.load();
         Progress->setValue(total > 0 ? static_cast<int>(Job.Done.load() * PROGRESS_STEPS / total)
                                      : 0);
+        Progress->setFormat(Texts::Message(FoundSummary(Job.Found.load())));
     });
 }
 
@@ -161,6 +162,7 @@ QWidget* TSuggestForm::BuildForm() {
     Progress = new QProgressBar(panel);
     Progress->setObjectName("SuggestProgress");
     Progress->setRange(0, PROGRESS_STEPS);
+    Progress->setTextVisible(true);
     column->addWidget(SuggestButton);
     column->addWidget(Progress);
     column->addWidget(CancelButton);
@@ -240,7 +242,9 @@ void TSuggestForm::Suggest() {
     Result = SuggestResult{};
     Job.Done = 0;
     Job.CancelRequested = false;
+    Job.Found = 0;
     Progress->setValue(0);
+    Progress->setFormat(Texts::Message(FoundSummary(0)));
     Status->setText(Texts::tr("Searching..."));
     ShowSearching(true);
     SuggestedFor = Appl.Design.Design.Brand;

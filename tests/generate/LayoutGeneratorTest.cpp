@@ -300,11 +300,18 @@ TEST_F(Generator, MinimumLapAndCancelAreObeyed) {
     options.MinimumLapCm = 500;
     for (const SuggestedLayout& layout : SuggestLayouts(brand, options).Layouts)
         EXPECT_GE(layout.LapCm(), 500.0f);
+    // The search says how many distinct layouts it found, the shown among them.
+    JobProgress found;
+    const SuggestResult result = SuggestLayouts(brand, options, &found);
+    EXPECT_GT(result.Found, 0);
+    EXPECT_GE(result.Found, static_cast<long long>(result.Layouts.size()));
+    EXPECT_EQ(found.Found.load(), result.Found);
     JobProgress progress;
     progress.CancelRequested = true;
     const SuggestResult cancelled = SuggestLayouts(brand, options, &progress);
     EXPECT_TRUE(cancelled.Cancelled);
     EXPECT_TRUE(cancelled.Layouts.empty());
+    EXPECT_EQ(cancelled.Found, 0);
 }
 
 // A system without parts (or a count a file got wrong) has nothing to budget.

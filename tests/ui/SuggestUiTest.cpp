@@ -10,8 +10,10 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 // File > "Suggest Layouts...": the search on its worker, the proposals, Open.
@@ -126,9 +128,18 @@ class SuggestUiTest : public QObject {
         form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(600);
         form->Suggest();
         QVERIFY(form->Searching());
+        // While it runs the search shows how many layouts it has found.
+        auto* progress = form->findChild<QProgressBar*>("SuggestProgress");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            progress->text().contains(QRegularExpression("^[1-9][0-9]* distinct layouts found$")),
+            10000);
         form->findChild<QPushButton*>("CancelSearchButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), 10000);
-        QVERIFY(form->findChild<QLabel*>("SuggestStatus")->text().contains("cancelled"));
+        const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
+        QVERIFY(status.contains("cancelled"));
+        QVERIFY2(status.contains(QRegularExpression("; the longest laps first\\. [1-9][0-9]* "
+                                                    "distinct layouts found\\.")),
+                 qPrintable(status));
     }
 
     void theRoomIsOfferedOnceItHasAnOutline() {
