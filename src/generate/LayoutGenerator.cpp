@@ -107,8 +107,10 @@ class Search {
             Designs.push_back(std::make_unique<T_DESIGN>(EmptyDef.get()));
             Designs.back()->SetDesignBrand(&brand);
         }
-        if (Progress)
+        if (Progress) {
             Progress->Total = Options.MaxCandidates;
+            Progress->Found = 0; // nothing of an earlier search
+        }
     }
 
     SuggestResult Run();

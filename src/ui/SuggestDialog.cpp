@@ -242,7 +242,6 @@ void TSuggestForm::Suggest() {
     Result = SuggestResult{};
     Job.Done = 0;
     Job.CancelRequested = false;
-    Job.Found = 0;
     Progress->setValue(0);
     Progress->setFormat(Texts::Message(FoundSummary(0)));
     Status->setText(Texts::tr("Searching..."));

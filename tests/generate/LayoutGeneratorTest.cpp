@@ -173,8 +173,11 @@ TEST_F(Generator, TheSmallestOvalFitsItsOwnBoardAndNothingSmaller) {
     ASSERT_EQ(result.Layouts.size(), 1u);
     EXPECT_EQ(result.Layouts[0].Parts.size(), 8u);
     options.Table = RectangleBoard(50, 200);
-    result = SuggestLayouts(brand, options);
+    JobProgress progress;
+    progress.Found = 3; // left by an earlier search: this one found nothing
+    result = SuggestLayouts(brand, options, &progress);
     EXPECT_TRUE(result.Layouts.empty());
+    EXPECT_EQ(progress.Found.load(), 0);
     EXPECT_NE(result.TooSmall.find("smaller than the smallest closed loop of HO64FLAT"),
               std::string::npos)
         << result.TooSmall;

@@ -130,6 +130,7 @@ class SuggestUiTest : public QObject {
         QVERIFY(form->Searching());
         // While it runs the search shows how many layouts it has found.
         auto* progress = form->findChild<QProgressBar*>("SuggestProgress");
+        QVERIFY(progress->isTextVisible());
         QTRY_VERIFY_WITH_TIMEOUT(
             progress->text().contains(QRegularExpression("^[1-9][0-9]* distinct layouts found$")),
             10000);
