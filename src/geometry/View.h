@@ -31,6 +31,13 @@ inline int32_t StoredFromRgb(Rgb rgb) {
     return static_cast<int32_t>(RgbFromStored(static_cast<int32_t>(rgb)));
 }
 
+// A part's printing in its colours: stored black is blackAs, pure red and
+// green are the part's lanes (so that lane marks follow crossovers).
+inline Rgb PrintingColour(int32_t stored, Rgb blackAs, Rgb firstLane, Rgb secondLane) {
+    const Rgb c = stored == 0 ? blackAs : RgbFromStored(stored);
+    return c == RGB_RED ? firstLane : c == RGB_GREEN ? secondLane : c;
+}
+
 // Pixel bounds of what was drawn; reset to an empty box that any point enlarges.
 struct BoundingBox {
     static constexpr int RESET_MIN = 10000000;

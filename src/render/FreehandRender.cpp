@@ -33,15 +33,9 @@ Rgb ShapeColor(const F_SHAPE& shape, const P_VIEW& view, Rgb blackAs) {
     if (&shape == view.SelectedShape)
         return view.SelectedColor;
     const Rgb c = shape.Color == 0 ? blackAs : RgbFromStored(shape.Color);
-    if (c != RGB_RED && c != RGB_GREEN && c != RGB_SILVER)
-        return c;
-    if (view.Monochrome())
+    if (view.Monochrome() && (c == RGB_RED || c == RGB_GREEN || c == RGB_SILVER))
         return view.Filled ? RGB_WHITE : RGB_BLACK;
-    if (c == RGB_RED)
-        return view.FirstLaneColor;
-    if (c == RGB_GREEN)
-        return view.SecondLaneColor;
-    return c;
+    return PrintingColour(shape.Color, blackAs, view.FirstLaneColor, view.SecondLaneColor);
 }
 
 void DrawText(const F_SHAPE& shape, P_VIEW& view, PixelPoint at, Rgb c) {

@@ -265,13 +265,12 @@ class PartMesher {
         return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
     }
 
-    // Black is the road's own colour; pure red and green are the lanes', so
-    // that marks follow crossovers, as on the canvas.
+    // Black is the road's own colour, as the canvas fills it; a mirrored
+    // part's lanes swap sides.
     Colour3D SilkColour(const F_SHAPE& shape, bool mirrored) const {
-        const Rgb c = shape.Color == 0 ? ROAD_3D : RgbFromStored(shape.Color);
         const Rgb first = mirrored ? Placed.SecondLaneColor : Placed.FirstLaneColor;
         const Rgb second = mirrored ? Placed.FirstLaneColor : Placed.SecondLaneColor;
-        return ColourOf(c == RGB_RED ? first : c == RGB_GREEN ? second : c);
+        return ColourOf(PrintingColour(shape.Color, ROAD_3D, first, second));
     }
 
     Mesh3D& Mesh;
