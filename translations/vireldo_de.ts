@@ -2369,5 +2369,13 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>%1 distinct layouts found</source>
         <translation>%1 verschiedene Layouts gefunden</translation>
     </message>
+    <message>
+        <source>These are all %1 layouts your parts make on this board.</source>
+        <translation>Das sind alle %1 Layouts, die Ihre Teile auf dieser Platte ergeben.</translation>
+    </message>
+    <message>
+        <source>The search is complete: your parts make %1 layouts on this board.</source>
+        <translation>Die Suche ist vollständig: Ihre Teile ergeben %1 Layouts auf dieser Platte.</translation>
+    </message>
 </context>
 </TS>

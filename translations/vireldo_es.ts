@@ -2369,5 +2369,13 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>%1 distinct layouts found</source>
         <translation>%1 trazados distintos encontrados</translation>
     </message>
+    <message>
+        <source>These are all %1 layouts your parts make on this board.</source>
+        <translation>Estos son todos los %1 trazados que sus piezas forman en este tablero.</translation>
+    </message>
+    <message>
+        <source>The search is complete: your parts make %1 layouts on this board.</source>
+        <translation>La búsqueda está completa: sus piezas forman %1 trazados en este tablero.</translation>
+    </message>
 </context>
 </TS>

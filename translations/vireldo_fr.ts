@@ -2369,5 +2369,13 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>%1 distinct layouts found</source>
         <translation>%1 tracés différents trouvés</translation>
     </message>
+    <message>
+        <source>These are all %1 layouts your parts make on this board.</source>
+        <translation>Voici tous les %1 tracés que vos pièces permettent sur ce plateau.</translation>
+    </message>
+    <message>
+        <source>The search is complete: your parts make %1 layouts on this board.</source>
+        <translation>La recherche est complète : vos pièces permettent %1 tracés sur ce plateau.</translation>
+    </message>
 </context>
 </TS>

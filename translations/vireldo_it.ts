@@ -2369,5 +2369,13 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>%1 distinct layouts found</source>
         <translation>%1 tracciati diversi trovati</translation>
     </message>
+    <message>
+        <source>These are all %1 layouts your parts make on this board.</source>
+        <translation>Questi sono tutti i %1 tracciati che i vostri pezzi formano su questo piano.</translation>
+    </message>
+    <message>
+        <source>The search is complete: your parts make %1 layouts on this board.</source>
+        <translation>La ricerca è completa: i vostri pezzi formano %1 tracciati su questo piano.</translation>
+    </message>
 </context>
 </TS>

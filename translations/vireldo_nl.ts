@@ -2369,5 +2369,13 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>%1 distinct layouts found</source>
         <translation>%1 verschillende layouts gevonden</translation>
     </message>
+    <message>
+        <source>These are all %1 layouts your parts make on this board.</source>
+        <translation>Dit zijn alle %1 layouts die uw onderdelen op deze plaat maken.</translation>
+    </message>
+    <message>
+        <source>The search is complete: your parts make %1 layouts on this board.</source>
+        <translation>De zoektocht is volledig: uw onderdelen maken %1 layouts op deze plaat.</translation>
+    </message>
 </context>
 </TS>

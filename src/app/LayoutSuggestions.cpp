@@ -64,9 +64,19 @@ std::string ResultSummary(const SuggestResult& result, SuggestOrder order) {
         key = Texts::Mark("%1 layouts from %2 candidates; the most equal lanes first.");
     else if (order == SuggestOrder::Buy)
         key = Texts::Mark("%1 layouts from %2 candidates; the fewest parts to buy first.");
-    return Texts::Fill(key,
-                       {std::to_string(result.Layouts.size()), std::to_string(result.Candidates)}) +
-           " " + FoundSummary(result.Found) + ".";
+    const std::string shown = Texts::Fill(
+        key, {std::to_string(result.Layouts.size()), std::to_string(result.Candidates)});
+    if (result.End != SuggestEnd::Complete)
+        return shown + " " + FoundSummary(result.Found) + ".";
+    const std::string all = std::to_string(result.Found);
+    if (static_cast<long long>(result.Layouts.size()) >= result.Found)
+        return Texts::Fill(Texts::Mark("These are all %1 layouts your parts make on this board."),
+                           {all}) +
+               " " + shown;
+    return shown + " " +
+           Texts::Fill(Texts::Mark("The search is complete: your parts make %1 layouts on this "
+                                   "board."),
+                       {all});
 }
 
 std::string ProposalCaption(A_APPL& appl, const SuggestedLayout& layout, char decimalPoint) {

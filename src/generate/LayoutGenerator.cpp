@@ -1,5 +1,6 @@
 #include "LayoutGenerator.h"
 
+#include "AllLoops.h"
 #include "LoopMoves.h"
 #include "LoopSeeds.h"
 #include "SuggestOrder.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <thread>
 #include <unordered_set>
@@ -20,17 +22,15 @@
 namespace {
 
 constexpr int QUARTER_TURN = FULL_TURN / 4;
-constexpr int MAX_LOOP_PIECES = 400;
 constexpr int RANDOM_PIECES = 40;
 constexpr int LOBES = 24;
+// Runs tried before a search of every loop gives up: about two seconds.
+constexpr long long ALL_LOOPS_STEPS = 10'000'000;
 constexpr float OUTLINE_SCALE = 10.0f; // outlines in millimetres
 // Candidates that pass the rough tests are laid and checked in batches of
 // this many, spread over the threads: a fixed size keeps the proposals the
 // same whatever the number of threads.
 constexpr size_t BATCH = 64;
-// A loop whose laid-out end misses its start by more than this (mm) is not
-// laid at all; the check decides on the rest.
-constexpr float ROUGH_GAP_MM = 2.0f;
 
 using Clock = std::chrono::steady_clock;
 
@@ -100,7 +100,8 @@ class Search {
           Pieces(PiecesOfKit(Kit)), Random(options.Seed),
           Deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(options.TimeLimitSeconds))),
-          Room(BoxOf(options.Table)), Turns(TurnsFor(options.Table)) {
+          Room(BoxOf(options.Table)), Turns(TurnsFor(options.Table)),
+          TurnPeriod(AxisRectangle(options.Table) ? FULL_TURN / 2 : FULL_TURN) {
         const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
         const size_t threads = options.Threads > 0 ? static_cast<size_t>(options.Threads) : cores;
         for (size_t k = 0; k < std::min(threads, BATCH); ++k) {
@@ -125,6 +126,7 @@ class Search {
     Clock::time_point Deadline;
     Box Room;
     std::vector<QuarterDegrees> Turns; // the layout is tried turned by these
+    int TurnPeriod = FULL_TURN;        // after which the board looks the same
     std::unique_ptr<L_PARTDEF> EmptyDef = std::make_unique<L_PARTDEF>();
     // One design for each thread to lay candidates in.
     std::vector<std::unique_ptr<T_DESIGN>> Designs;
@@ -138,6 +140,8 @@ class Search {
     std::vector<EightKind> Eights; // the kinds of figure-eight asked for
     std::vector<Loop> Kept;
     std::vector<SuggestedLayout> Found;
+    std::vector<std::string> FoundPlans; // the plan of each found layout
+    std::unordered_set<std::string> Plans;
     long long Candidates = 0;
 
     bool Stopped() const {
@@ -149,9 +153,13 @@ class Search {
     bool RoughlyFits(const Loop& loop) const;
     bool Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) const;
     void LayPending();
-    bool Fit(T_TRACK& track, Footprint& footprint) const;
+    std::vector<QuarterDegrees> TurnsOf(const std::vector<Pose>& poses) const;
+    std::vector<QuarterDegrees> KitTurns() const;
+    bool Fit(T_TRACK& track, Footprint& footprint, const std::vector<QuarterDegrees>& turns) const;
     std::string SmallestLoopMessage();
     std::vector<SuggestedLayout> Chosen() const;
+    bool FewEnoughForAll() const;
+    bool SearchAll();
     void Explore();
     Loop NextEight();
 };
@@ -180,11 +188,11 @@ bool Search::WithinBudget(const Loop& loop) const {
 bool Search::RoughlyFits(const Loop& loop) const {
     const std::vector<Pose> poses = PosesOf(Kit, loop);
     const Pose& end = poses.back();
-    if (std::hypot(end.X, end.Y) * 10.0f > ROUGH_GAP_MM || NormalizeAngle(end.Angle) != 0)
+    if (std::hypot(end.X, end.Y) * 10.0f > CLOSING_GAP_MM || NormalizeAngle(end.Angle) != 0)
         return false;
     const double room = 2 * Options.Table.Margin;
     const double roomW = Room.Width() - room, roomH = Room.Height() - room;
-    for (QuarterDegrees turn : Turns) {
+    for (QuarterDegrees turn : TurnsOf(poses)) {
         const float c = CosQ(turn), s = SinQ(turn);
         float minX = 0, maxX = 0, minY = 0, maxY = 0;
         for (const Pose& p : poses) {
@@ -200,8 +208,37 @@ bool Search::RoughlyFits(const Loop& loop) const {
     return false;
 }
 
-bool Search::Fit(T_TRACK& track, Footprint& footprint) const {
-    for (QuarterDegrees turn : Turns) {
+// Each of the board's turns, the loop square to it by the heading of any of
+// its parts: where a loop starts must not decide whether it fits.
+std::vector<QuarterDegrees> Search::TurnsOf(const std::vector<Pose>& poses) const {
+    std::vector<QuarterDegrees> turns;
+    for (size_t k = 0; k + 1 < poses.size(); ++k) // the last pose is the first again
+        for (QuarterDegrees board : Turns) {
+            const QuarterDegrees turn = NormalizeAngle(int64_t{board} - poses[k].Angle);
+            if (std::none_of(turns.begin(), turns.end(), [&](QuarterDegrees other) {
+                    return (turn - other) % TurnPeriod == 0;
+                }))
+                turns.push_back(turn);
+        }
+    return turns;
+}
+
+// Every turn a loop of the kit's curves can come to the board in.
+std::vector<QuarterDegrees> Search::KitTurns() const {
+    int step = 0;
+    for (const KitShape& shape : Kit.Shapes)
+        if (shape.Curve())
+            step = std::gcd(step, static_cast<int>(shape.Def().CurveAngle));
+    std::vector<Pose> headings;
+    for (int angle = 0; step > 0 && angle < FULL_TURN; angle += step)
+        headings.push_back(Pose{0.0f, 0.0f, static_cast<QuarterDegrees>(angle)});
+    headings.push_back(Pose{});
+    return TurnsOf(headings);
+}
+
+bool Search::Fit(T_TRACK& track, Footprint& footprint,
+                 const std::vector<QuarterDegrees>& turns) const {
+    for (QuarterDegrees turn : turns) {
         track.Angle = turn;
         track.X = track.Y = 0.0f;
         footprint = FootprintOf(PlaceTrackAlone(track));
@@ -244,7 +281,7 @@ bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) co
     if (layout.LapCm() < Options.MinimumLapCm)
         return false;
     Footprint footprint;
-    if (!Fit(track, footprint) || !FindOverlaps(design).empty())
+    if (!Fit(track, footprint, TurnsOf(PosesOf(Kit, loop))) || !FindOverlaps(design).empty())
         return false;
     layout.Parts.assign(track.Parts.begin(), track.Parts.begin() + track.PartCount);
     layout.Start = Pose{track.X, track.Y, track.Angle};
@@ -294,12 +331,14 @@ void Search::LayPending() {
         helper.join();
     for (size_t i = 0; i < count; ++i)
         if (laid[i]) {
+            FoundPlans.push_back(PlanKey(Kit, Pending[i]));
+            Plans.insert(FoundPlans.back());
             Kept.push_back(std::move(Pending[i]));
             Found.push_back(std::move(layouts[i]));
         }
     Pending.clear();
     if (Progress)
-        Progress->Found = static_cast<long long>(Found.size());
+        Progress->Found = static_cast<long long>(Plans.size());
 }
 
 std::string Search::SmallestLoopMessage() {
@@ -315,7 +354,7 @@ std::string Search::SmallestLoopMessage() {
         for (const LoopPiece& piece : SmallestLoop(unlimited, c))
             track.InsertCopyAfter(nullptr, PartOf(unlimited, piece));
         Footprint footprint;
-        if (Fit(track, footprint))
+        if (Fit(track, footprint, Turns))
             return std::string();
         const Box box = footprint.Bounds;
         if (!any || box.Width() * box.Height() < smallest.Width() * smallest.Height())
@@ -331,37 +370,25 @@ std::string Search::SmallestLoopMessage() {
                         Texts::Number(Options.Table.Margin, 0)});
 }
 
-// Two sequences that lay the same plan (a straight for two halves, a curve
-// run of other pieces): the same lanes, box and turns.
-bool SamePlan(const SuggestedLayout& x, const SuggestedLayout& y) {
-    constexpr float SAME_CM = 0.05f;
-    return std::fabs(x.Lane1 - y.Lane1) < SAME_CM && std::fabs(x.Lane2 - y.Lane2) < SAME_CM &&
-           std::fabs(x.Bounds.Width() - y.Bounds.Width()) < SAME_CM &&
-           std::fabs(x.Bounds.Height() - y.Bounds.Height()) < SAME_CM &&
-           x.DirectionChanges == y.DirectionChanges;
-}
-
 // The best of every plan; when figure-eights were asked for, up to half of
 // the places go to them (they are rarely the longest laps); ranked.
 std::vector<SuggestedLayout> Search::Chosen() const {
-    std::vector<const SuggestedLayout*> ranked;
-    for (const SuggestedLayout& layout : Found)
-        ranked.push_back(&layout);
-    const auto ranks = [this](const SuggestedLayout* x, const SuggestedLayout* y) {
-        return RanksBefore(Options.Order, *x, *y);
+    std::vector<size_t> ranked(Found.size());
+    for (size_t i = 0; i < ranked.size(); ++i)
+        ranked[i] = i;
+    const auto ranks = [this](size_t x, size_t y) {
+        return RanksBefore(Options.Order, Found[x], Found[y]);
     };
     std::stable_sort(ranked.begin(), ranked.end(), ranks);
-    std::vector<const SuggestedLayout*> chosen;
+    std::vector<size_t> chosen;
+    std::unordered_set<std::string> plans;
     const auto choose = [&](bool eightsOnly, size_t upTo) {
-        for (const SuggestedLayout* layout : ranked) {
+        for (size_t i : ranked) {
             if (chosen.size() >= upTo)
                 return;
-            const bool eight = layout->Crossing || layout->Bridge;
-            const bool known = std::any_of(chosen.begin(), chosen.end(), [&](const auto* c) {
-                return c == layout || SamePlan(*c, *layout);
-            });
-            if (!known && (eight || !eightsOnly))
-                chosen.push_back(layout);
+            const bool eight = Found[i].Crossing || Found[i].Bridge;
+            if ((eight || !eightsOnly) && plans.insert(FoundPlans[i]).second)
+                chosen.push_back(i);
         }
     };
     const size_t count = static_cast<size_t>(std::max(Options.Count, 0));
@@ -370,8 +397,8 @@ std::vector<SuggestedLayout> Search::Chosen() const {
     choose(false, count);
     std::stable_sort(chosen.begin(), chosen.end(), ranks);
     std::vector<SuggestedLayout> layouts;
-    for (const SuggestedLayout* layout : chosen)
-        layouts.push_back(*layout);
+    for (size_t i : chosen)
+        layouts.push_back(Found[i]);
     return layouts;
 }
 
@@ -415,29 +442,62 @@ void Search::Explore() {
     }
 }
 
+// Every loop can be tried when no part is unlimited and, with figure-eights
+// asked for, the curves are short of one (the loops tried turn once round).
+bool Search::FewEnoughForAll() const {
+    for (const KitShape& shape : Kit.Shapes)
+        if (shape.Total >= UNLIMITED_PARTS)
+            return false;
+    return !(Options.Crossing || Options.Bridges) || KitCurveTurn(Kit) < EIGHT_TURN;
+}
+
+// Tries every loop; true when that came to its end.
+bool Search::SearchAll() {
+    if (!FewEnoughForAll())
+        return false;
+    const double margin = 2 * Options.Table.Margin;
+    const LoopFrame frame{KitTurns(), Room.Width() - margin, Room.Height() - margin};
+    // Half the time at most: what is left goes to the search at random.
+    const Clock::time_point giveUp = Clock::now() + (Deadline - Clock::now()) / 2;
+    // One loop of each plan: the others lay the same.
+    std::unordered_set<std::string> plans;
+    const LoopSearchEnd end = EveryLoop(
+        Kit, frame, ALL_LOOPS_STEPS, [&] { return Stopped() || Clock::now() >= giveUp; },
+        [this, &plans](const Loop& loop) {
+            if (plans.insert(PlanKey(Kit, loop)).second)
+                Try(loop);
+        });
+    LayPending();
+    return end == LoopSearchEnd::Complete && !Stopped();
+}
+
 SuggestResult Search::Run() {
     SuggestResult result;
     result.TooSmall = SmallestLoopMessage();
     result.WhyNot = WhyNotSentences(Brand, Options);
     if (!result.TooSmall.empty() || Pieces.Loop.empty())
         return result;
-    const float longest = static_cast<float>(std::max(Room.Width(), Room.Height()));
-    const LoopSink sink = [this](const Loop& loop) { Try(loop); };
-    SymmetricSeeds(Kit, longest, sink);
-    for (bool bridge : {false, true})
-        if (bridge ? Options.Bridges : Options.Crossing) {
-            Eights.push_back({RoadsOf(Kit, bridge), {}, StraightRuns(Kit, 3, longest / 6)});
-            Eights.back().Lobes =
-                FigureEightSeeds(Kit, Eights.back().Roads, longest / 2, LOBES, sink);
-        }
-    LayPending(); // the seeds are what the search's moves start from
-    Explore();
-    LayPending();
+    const bool complete = SearchAll();
+    if (!complete) {
+        const float longest = static_cast<float>(std::max(Room.Width(), Room.Height()));
+        const LoopSink sink = [this](const Loop& loop) { Try(loop); };
+        SymmetricSeeds(Kit, longest, sink);
+        for (bool bridge : {false, true})
+            if (bridge ? Options.Bridges : Options.Crossing) {
+                Eights.push_back({RoadsOf(Kit, bridge), {}, StraightRuns(Kit, 3, longest / 6)});
+                Eights.back().Lobes =
+                    FigureEightSeeds(Kit, Eights.back().Roads, longest / 2, LOBES, sink);
+            }
+        LayPending(); // the seeds are what the search's moves start from
+        Explore();
+        LayPending();
+    }
     result.Layouts = Chosen();
     result.Candidates = Candidates;
-    result.Found = static_cast<long long>(Found.size());
+    result.Found = static_cast<long long>(Plans.size());
     result.Cancelled = Progress && Progress->Cancelled();
     result.End = result.Cancelled                      ? SuggestEnd::Cancelled
+                 : complete                            ? SuggestEnd::Complete
                  : Candidates >= Options.MaxCandidates ? SuggestEnd::CandidateLimit
                                                        : SuggestEnd::TimeLimit;
     return result;

@@ -53,13 +53,15 @@ struct SuggestedLayout {
     float LapCm() const { return Lane1 < Lane2 ? Lane1 : Lane2; }
 };
 
-// Why the search ended.
-enum class SuggestEnd { TimeLimit, CandidateLimit, Cancelled };
+// Why the search ended; Complete when it tried every loop the parts make.
+enum class SuggestEnd { TimeLimit, CandidateLimit, Cancelled, Complete };
 
 struct SuggestResult {
     std::vector<SuggestedLayout> Layouts;
     long long Candidates = 0; // distinct loops looked at
-    long long Found = 0;      // distinct layouts laid and kept, the shown ones among them
+    // Distinct plans laid and kept, the shown ones among them: when the
+    // search is complete, every layout the parts make on the board.
+    long long Found = 0;
     bool Cancelled = false;
     SuggestEnd End = SuggestEnd::TimeLimit;
     // Set when the board cannot hold even the brand's smallest loop.

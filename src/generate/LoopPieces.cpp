@@ -1,6 +1,9 @@
 #include "LoopPieces.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 
 const L_PARTDEF& DefOf(const PieceKit& kit, const LoopPiece& piece) {
     if (piece.Shape == CROSSING_FIRST)
@@ -50,6 +53,17 @@ int DirectionChanges(const PieceKit& kit, const Loop& loop) {
     return changes;
 }
 
+bool Interchangeable(const PieceKit& kit, const LoopPiece& a, const LoopPiece& b) {
+    if (a.Shape < 0 || b.Shape < 0 || a.Height != b.Height || a.Hand != b.Hand)
+        return false;
+    const L_PARTDEF& x = DefOf(kit, a);
+    const L_PARTDEF& y = DefOf(kit, b);
+    if (x.Type != y.Type)
+        return false;
+    return x.Type != PT_Curve ||
+           (x.CurveInnerRadius == y.CurveInnerRadius && x.CurveOuterRadius == y.CurveOuterRadius);
+}
+
 namespace {
 
 char HandMark(uint8_t hand) {
@@ -70,20 +84,6 @@ std::string Text(const Loop& loop) {
         text += static_cast<char>('0' + piece.Height);
     }
     return text;
-}
-
-// Pieces that change places within a run without changing the plan or the
-// road's heights: straights at one level, or curves of one arc (one radius,
-// hand and level).
-bool Interchangeable(const PieceKit& kit, const LoopPiece& a, const LoopPiece& b) {
-    if (a.Shape < 0 || b.Shape < 0 || a.Height != b.Height || a.Hand != b.Hand)
-        return false;
-    const L_PARTDEF& x = DefOf(kit, a);
-    const L_PARTDEF& y = DefOf(kit, b);
-    if (x.Type != y.Type)
-        return false;
-    return x.Type != PT_Curve ||
-           (x.CurveInnerRadius == y.CurveInnerRadius && x.CurveOuterRadius == y.CurveOuterRadius);
 }
 
 // The loop with the pieces of each run in one order; a run may go on from
@@ -108,9 +108,9 @@ Loop RunsInOrder(const PieceKit& kit, Loop loop) {
     return loop;
 }
 
-std::string SmallestRotation(const std::string& text) {
+std::string SmallestRotation(const std::string& text, size_t width = 3) {
     std::string best = text;
-    for (size_t start = 3; start < text.size(); start += 3) {
+    for (size_t start = width; start < text.size(); start += width) {
         const std::string turned = text.substr(start) + text.substr(0, start);
         if (turned < best)
             best = turned;
@@ -118,17 +118,68 @@ std::string SmallestRotation(const std::string& text) {
     return best;
 }
 
-} // namespace
+// One token of fixed width a run: what it is, its hand and level, and how
+// long a straight run is (0.1 mm) or how far an arc of one radius turns.
+constexpr size_t PLAN_TOKEN = 16;
+std::string PlanText(const PieceKit& kit, const Loop& loop) {
+    const Loop runs = RunsInOrder(kit, loop);
+    std::string text;
+    for (size_t from = 0; from < runs.size();) {
+        size_t to = from + 1;
+        while (to < runs.size() && Interchangeable(kit, runs[to - 1], runs[to]))
+            ++to;
+        const LoopPiece& first = runs[from];
+        const L_PARTDEF& def = DefOf(kit, first);
+        double length = 0;
+        long long turn = 0;
+        for (size_t k = from; k < to; ++k) {
+            length += DefOf(kit, runs[k]).StraightLength;
+            turn += DefOf(kit, runs[k]).CurveAngle;
+        }
+        char token[PLAN_TOKEN + 1];
+        if (first.Shape < 0)
+            std::snprintf(token, sizeof token, "X%c%c%013lld", HandMark(first.Hand),
+                          '0' + first.Height, std::llround(def.StraightLength * 100));
+        else if (def.Type == PT_Curve)
+            std::snprintf(token, sizeof token, "C%c%c%06ld%07lld", HandMark(first.Hand),
+                          '0' + first.Height, std::lround(def.CurveInnerRadius * 100), turn);
+        else
+            std::snprintf(token, sizeof token, "S%c%c%013lld", HandMark(first.Hand),
+                          '0' + first.Height, std::llround(length * 100));
+        text.append(token, PLAN_TOKEN);
+        from = to;
+    }
+    return text;
+}
 
-std::string CanonicalKey(const PieceKit& kit, const Loop& loop) {
+// The loop mirrored, driven the other way, and both.
+std::array<Loop, 4> FormsOf(const Loop& loop) {
     Loop mirrored = loop;
     for (LoopPiece& piece : mirrored)
         piece.Hand = Swapped(piece.Hand);
     // Driven the other way a left curve is a right one.
-    Loop backwards(mirrored.rbegin(), mirrored.rend());
-    Loop backwardsMirrored(loop.rbegin(), loop.rend());
-    std::string best = SmallestRotation(Text(RunsInOrder(kit, loop)));
-    for (const Loop* other : {&mirrored, &backwards, &backwardsMirrored})
-        best = std::min(best, SmallestRotation(Text(RunsInOrder(kit, *other))));
+    return {loop, mirrored, Loop(mirrored.rbegin(), mirrored.rend()),
+            Loop(loop.rbegin(), loop.rend())};
+}
+
+} // namespace
+
+std::string PlanKey(const PieceKit& kit, const Loop& loop) {
+    std::string best;
+    for (const Loop& form : FormsOf(loop)) {
+        const std::string text = SmallestRotation(PlanText(kit, form), PLAN_TOKEN);
+        if (best.empty() || text < best)
+            best = text;
+    }
+    return best;
+}
+
+std::string CanonicalKey(const PieceKit& kit, const Loop& loop) {
+    std::string best;
+    for (const Loop& form : FormsOf(loop)) {
+        const std::string text = SmallestRotation(Text(RunsInOrder(kit, form)));
+        if (best.empty() || text < best)
+            best = text;
+    }
     return best;
 }

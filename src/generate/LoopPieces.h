@@ -8,6 +8,11 @@
 // A closed loop as the generator builds it: shapes of the kit and hands, in
 // driving order; the parts are chosen once the loop is kept.
 
+constexpr int MAX_LOOP_PIECES = 400;
+// A loop whose laid-out end misses its start by more than this (mm) is not
+// laid at all; the check decides on the rest.
+constexpr float CLOSING_GAP_MM = 2.0f;
+
 constexpr int CROSSING_FIRST = -1;  // the first road of the crossing
 constexpr int CROSSING_SECOND = -2; // the second road
 
@@ -29,7 +34,14 @@ std::vector<Pose> PosesOf(const PieceKit& kit, const Loop& loop);
 int LeftTurn(const PieceKit& kit, const LoopPiece& piece);
 // How often the curves change hand going round (the ends meet).
 int DirectionChanges(const PieceKit& kit, const Loop& loop);
+// Pieces that change places within a run without changing the plan or the
+// road's heights: straights at one level, or curves of one arc (one radius,
+// hand and level).
+bool Interchangeable(const PieceKit& kit, const LoopPiece& a, const LoopPiece& b);
 // The same text for loops that are one another driven from another start, the
 // other way round, mirrored, or with the pieces of a run in another order
 // (straights at one level, curves of one arc): racers see one layout in them.
 std::string CanonicalKey(const PieceKit& kit, const Loop& loop);
+// The same text for loops that lay the same plan: as CanonicalKey, and a run
+// of straights of one length or an arc of one turn whatever pieces make it.
+std::string PlanKey(const PieceKit& kit, const Loop& loop);

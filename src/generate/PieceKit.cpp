@@ -60,6 +60,14 @@ bool IsCrossingPart(const L_BRAND& brand, const L_PARTDEF& def) {
     return IsCrossingRoad(brand, def) && !FirstRoadOf(brand, def);
 }
 
+long long KitCurveTurn(const PieceKit& kit) {
+    long long turn = 0;
+    for (const KitShape& shape : kit.Shapes)
+        if (shape.Curve())
+            turn += shape.Total * shape.Def().CurveAngle;
+    return turn;
+}
+
 int PieceKit::FirstCurve() const {
     int i = 0;
     while (i < static_cast<int>(Shapes.size()) && !Shapes[i].Curve())

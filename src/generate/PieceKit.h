@@ -42,6 +42,10 @@ struct PieceKit {
 // UNLIMITED_PARTS for any number. A limited budget uses whatever it holds but
 // crossings and lane swaps; an unlimited one only plain straights and curves.
 PieceKit KitOf(L_BRAND& brand, const std::vector<int64_t>& budget);
+// A figure-eight's two lobes each turn 270 degrees (quarter degrees).
+constexpr long long EIGHT_TURN = 3 * FULL_TURN / 2;
+// How far all the kit's curves turn together, quarter degrees.
+long long KitCurveTurn(const PieceKit& kit);
 // Whether a part is a crossing: the first road of an X piece (whose second
 // road it names), or a straight its brand describes as a crossing.
 bool IsCrossingPart(const L_BRAND& brand, const L_PARTDEF& def);

@@ -7,17 +7,6 @@
 
 namespace {
 
-// A figure-eight's two lobes each turn 270 degrees.
-constexpr long long EIGHT_TURN = 3 * FULL_TURN / 2;
-
-long long CurveTurn(const PieceKit& kit) {
-    long long turn = 0;
-    for (const KitShape& shape : kit.Shapes)
-        if (shape.Curve())
-            turn += shape.Total * shape.Def().CurveAngle;
-    return turn;
-}
-
 bool Unlimited(const PieceKit& kit) {
     return std::any_of(kit.Shapes.begin(), kit.Shapes.end(), [](const KitShape& shape) {
         return shape.Curve() && shape.Total >= UNLIMITED_PARTS;
@@ -84,7 +73,7 @@ std::vector<std::string> WhyNotSentences(L_BRAND& brand, const SuggestOptions& o
     if (Unlimited(owned))
         return {};
     const PieceKit any = KitOf(brand, UnlimitedBudget(brand));
-    const long long turn = CurveTurn(owned);
+    const long long turn = KitCurveTurn(owned);
     std::vector<std::string> sentences;
     const auto add = [&](std::string sentence) {
         if (!sentence.empty())

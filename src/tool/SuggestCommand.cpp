@@ -102,7 +102,11 @@ bool OptionsOf(const ToolArgs& args, SuggestOptions& options, std::string& error
 
 std::string Ending(const SuggestResult& result, const SuggestOptions& options) {
     char text[120];
-    if (result.End == SuggestEnd::CandidateLimit)
+    if (result.End == SuggestEnd::Complete)
+        std::snprintf(text, sizeof text,
+                      "complete: these are all %lld layouts your parts make on this board\n",
+                      result.Found);
+    else if (result.End == SuggestEnd::CandidateLimit)
         std::snprintf(text, sizeof text, "the search stopped after %lld candidates\n",
                       options.MaxCandidates);
     else
