@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -13,15 +14,30 @@ namespace {
 // curves, the crossroads).
 struct Library {
     std::unique_ptr<L_DEFINITIONS> Definitions = std::make_unique<L_DEFINITIONS>();
-    Library() {
+    explicit Library(const std::string& stock) {
         FillAngleTable();
         LoadDefinitions(*Definitions, VIRELDO_DATA);
-        LoadStock(*Definitions, VIRELDO_SUGGEST_STOCK);
+        LoadStock(*Definitions, stock);
     }
 };
 
 Library& Shared() {
-    static Library library;
+    static Library library(VIRELDO_FIXTURES_DIR "suggestdir/");
+    return library;
+}
+
+// The starter box alone (fixtures/starterdir): 4 standard, 2 half, 2 quarter
+// and 4 short straights, a start and a power straight, 2 R2 22.5-degree and
+// 8 R2 45-degree curves, one crossroads.
+Library& Starter() {
+    static Library library(VIRELDO_FIXTURES_DIR "starterdir/");
+    return library;
+}
+
+// A small box (fixtures/smallboxdir): 4 standard and 2 half straights, 8 R2
+// 45-degree and 2 R2 22.5-degree curves.
+Library& SmallBox() {
+    static Library library(VIRELDO_FIXTURES_DIR "smallboxdir/");
     return library;
 }
 
@@ -29,7 +45,46 @@ void Report(benchmark::State& state, const SuggestResult& result) {
     state.counters["layouts"] = static_cast<double>(result.Layouts.size());
     state.counters["candidates"] = static_cast<double>(result.Candidates);
     state.counters["longest_lap_cm"] = result.Layouts.empty() ? 0.0 : result.Layouts[0].LapCm();
+    state.counters["distinct_found"] = static_cast<double>(result.Found);
+    state.counters["complete"] = result.End == SuggestEnd::Complete ? 1.0 : 0.0;
 }
+
+// Every layout of a box on 240 x 120, as far as the search gets in 10 s.
+void SuggestFromStock(benchmark::State& state, L_BRAND& brand) {
+    SuggestOptions options;
+    options.Table = RectangleBoard(240, 120);
+    options.Budget = StockBudget(brand);
+    options.Crossing = true;
+    SuggestResult result;
+    for (auto _ : state)
+        result = SuggestLayouts(brand, options);
+    Report(state, result);
+}
+
+void BM_SuggestSmallBoxComplete(benchmark::State& state) {
+    SuggestFromStock(state, *SmallBox().Definitions->FindBrand("S132SPORT"));
+}
+BENCHMARK(BM_SuggestSmallBoxComplete)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_SuggestStarterBox(benchmark::State& state) {
+    SuggestFromStock(state, *Starter().Definitions->FindBrand("S132SPORT"));
+}
+BENCHMARK(BM_SuggestStarterBox)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Any number of plain track on 240 x 120 for the default 10 s: the longest
+// lap and the distinct layouts found.
+void BM_SuggestUnlimitedTable(benchmark::State& state) {
+    L_BRAND& brand = *Shared().Definitions->FindBrand("S132SPORT");
+    SuggestOptions options;
+    options.Table = RectangleBoard(240, 120);
+    options.Budget = UnlimitedBudget(brand);
+    options.MaxCandidates = 1'000'000'000; // the time limit ends it
+    SuggestResult result;
+    for (auto _ : state)
+        result = SuggestLayouts(brand, options);
+    Report(state, result);
+}
+BENCHMARK(BM_SuggestUnlimitedTable)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // A starter set and an extension on a 240 x 120 board, figure-eights allowed.
 void BM_SuggestStarterSet(benchmark::State& state) {
