@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 
 // File > "Suggest Layouts...": the search on its worker, the proposals, Open.
@@ -107,6 +108,35 @@ class SuggestUiTest : public QObject {
         QVERIFY2(status.contains("No closed loop: your curves turn 270 degrees in all, a loop "
                                  "needs 360.\nBuy 2 x C2-450 for a closed loop."),
                  qPrintable(status));
+    }
+
+    // A box the search tries completely says so: all of them when they are
+    // all shown, how many there are when fewer are asked for.
+    void aSmallBoxIsSearchedCompletelyAndSaysSo() {
+        struct Case {
+            int Count;
+            int Shown;
+            const char* Says;
+        };
+        for (const Case& c :
+             {Case{24, 12, "These are all 12 layouts your parts make on this board."},
+              Case{8, 8, "The search is complete: your parts make 12 layouts on this board."}}) {
+            MainFixture f;
+            auto form = Form(f);
+            L_BRAND& brand = *f.Design().Brand;
+            for (int i = 0; i < brand.PartCount; ++i)
+                brand.Parts[i].Stock = 0;
+            for (const auto& [code, stock] : {std::pair{"S350", 4}, std::pair{"S175", 2},
+                                              std::pair{"C2-450", 8}, std::pair{"C2-225", 2}})
+                brand.FindCode(code)->Stock = stock;
+            form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+            form->findChild<QSpinBox*>("ProposalCount")->setValue(c.Count);
+            form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(60);
+            Search(*form);
+            QCOMPARE(form->ProposalCount(), c.Shown);
+            const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
+            QVERIFY2(status.contains(c.Says), qPrintable(status));
+        }
     }
 
     // The order chosen ranks the proposals and the status names it.
