@@ -2377,5 +2377,9 @@ Wenn Sie die Codes von Teilen ändern, die Sie in früher gespeicherten Entwürf
         <source>The search is complete: your parts make %1 layouts on this board.</source>
         <translation>Die Suche ist vollständig: Ihre Teile ergeben %1 Layouts auf dieser Platte.</translation>
     </message>
+    <message>
+        <source>Trying every layout: %1 found</source>
+        <translation>Alle Layouts werden versucht: %1 gefunden</translation>
+    </message>
 </context>
 </TS>

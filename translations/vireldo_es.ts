@@ -2377,5 +2377,9 @@ Si cambia los códigos de piezas ya usadas en diseños guardados, ya no podrá c
         <source>The search is complete: your parts make %1 layouts on this board.</source>
         <translation>La búsqueda está completa: sus piezas forman %1 trazados en este tablero.</translation>
     </message>
+    <message>
+        <source>Trying every layout: %1 found</source>
+        <translation>Probando todos los trazados: %1 encontrados</translation>
+    </message>
 </context>
 </TS>

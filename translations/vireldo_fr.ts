@@ -2377,5 +2377,9 @@ Si vous changez les codes d&apos;éléments déjà utilisés dans des plans enre
         <source>The search is complete: your parts make %1 layouts on this board.</source>
         <translation>La recherche est complète : vos pièces permettent %1 tracés sur ce plateau.</translation>
     </message>
+    <message>
+        <source>Trying every layout: %1 found</source>
+        <translation>Essai de tous les tracés : %1 trouvés</translation>
+    </message>
 </context>
 </TS>

@@ -2377,5 +2377,9 @@ Se si cambiano i codici di pezzi già usati in progetti salvati, non sarà più 
         <source>The search is complete: your parts make %1 layouts on this board.</source>
         <translation>La ricerca è completa: i vostri pezzi formano %1 tracciati su questo piano.</translation>
     </message>
+    <message>
+        <source>Trying every layout: %1 found</source>
+        <translation>Prova di tutti i tracciati: %1 trovati</translation>
+    </message>
 </context>
 </TS>

@@ -2377,5 +2377,9 @@ Als u de codes wijzigt van delen die u al in opgeslagen ontwerpen hebt gebruikt,
         <source>The search is complete: your parts make %1 layouts on this board.</source>
         <translation>De zoektocht is volledig: uw onderdelen maken %1 layouts op deze plaat.</translation>
     </message>
+    <message>
+        <source>Trying every layout: %1 found</source>
+        <translation>Alle layouts worden geprobeerd: %1 gevonden</translation>
+    </message>
 </context>
 </TS>

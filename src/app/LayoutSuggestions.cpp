@@ -56,6 +56,12 @@ std::string FoundSummary(long long found) {
     return Texts::Fill(Texts::Mark("%1 distinct layouts found"), {std::to_string(found)});
 }
 
+std::string ProgressSummary(long long found, bool tryingAll) {
+    if (!tryingAll)
+        return FoundSummary(found);
+    return Texts::Fill(Texts::Mark("Trying every layout: %1 found"), {std::to_string(found)});
+}
+
 std::string ResultSummary(const SuggestResult& result, SuggestOrder order) {
     const char* key = Texts::Mark("%1 layouts from %2 candidates; the longest laps first.");
     if (order == SuggestOrder::Technical)

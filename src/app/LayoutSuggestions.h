@@ -34,6 +34,9 @@ bool OptionsForRequest(A_APPL& appl, const SuggestRequest& request, SuggestOptio
 std::string ResultSummary(const SuggestResult& result, SuggestOrder order);
 // How many distinct layouts a search found: "23 distinct layouts found".
 std::string FoundSummary(long long found);
+// What the bar says while the search runs: the layouts found, and whether it
+// is trying every layout of the parts.
+std::string ProgressSummary(long long found, bool tryingAll);
 // What a thumbnail says: the lap of the shorter lane in the user's unit, the
 // parts and that lane's lap time for the user's car: "5.34 m, 20 parts, 3.21 s".
 std::string ProposalCaption(A_APPL& appl, const SuggestedLayout& layout, char decimalPoint);

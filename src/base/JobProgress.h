@@ -10,6 +10,8 @@ struct JobProgress {
     std::atomic<bool> CancelRequested{false};
     // What a search has found so far, for the window to show while it runs.
     std::atomic<long long> Found{0};
+    // Whether it is trying every possibility (and may end complete).
+    std::atomic<bool> TryingAll{false};
 
     bool Cancelled() const { return CancelRequested.load(std::memory_order_relaxed); }
     void Step(long long steps = 1) { Done.fetch_add(steps, std::memory_order_relaxed); }

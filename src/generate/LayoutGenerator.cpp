@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <sstream>
@@ -111,6 +112,7 @@ class Search {
         if (Progress) {
             Progress->Total = Options.MaxCandidates;
             Progress->Found = 0; // nothing of an earlier search
+            Progress->TryingAll = false;
         }
     }
 
@@ -154,6 +156,7 @@ class Search {
     bool Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) const;
     void LayPending();
     std::vector<QuarterDegrees> TurnsOf(const std::vector<Pose>& poses) const;
+    std::vector<Pose> SquareFirst(const Loop& loop) const;
     std::vector<QuarterDegrees> KitTurns() const;
     bool Fit(T_TRACK& track, Footprint& footprint, const std::vector<QuarterDegrees>& turns) const;
     std::string SmallestLoopMessage();
@@ -223,6 +226,23 @@ std::vector<QuarterDegrees> Search::TurnsOf(const std::vector<Pose>& poses) cons
     return turns;
 }
 
+// The loop's joints, those on the headings with the most straight first (a
+// layout lies best with its long straights along the board's edges), and
+// its end.
+std::vector<Pose> Search::SquareFirst(const Loop& loop) const {
+    std::vector<Pose> poses = PosesOf(Kit, loop);
+    const Pose end = poses.back();
+    poses.pop_back();
+    std::map<int, double> straight; // by heading within a quarter turn
+    for (size_t k = 0; k < loop.size(); ++k)
+        straight[poses[k].Angle % QUARTER_TURN] += DefOf(Kit, loop[k]).StraightLength;
+    std::stable_sort(poses.begin(), poses.end(), [&](const Pose& a, const Pose& b) {
+        return straight[a.Angle % QUARTER_TURN] > straight[b.Angle % QUARTER_TURN];
+    });
+    poses.push_back(end);
+    return poses;
+}
+
 // Every turn a loop of the kit's curves can come to the board in.
 std::vector<QuarterDegrees> Search::KitTurns() const {
     int step = 0;
@@ -281,7 +301,7 @@ bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) co
     if (layout.LapCm() < Options.MinimumLapCm)
         return false;
     Footprint footprint;
-    if (!Fit(track, footprint, TurnsOf(PosesOf(Kit, loop))) || !FindOverlaps(design).empty())
+    if (!Fit(track, footprint, TurnsOf(SquareFirst(loop))) || !FindOverlaps(design).empty())
         return false;
     layout.Parts.assign(track.Parts.begin(), track.Parts.begin() + track.PartCount);
     layout.Start = Pose{track.X, track.Y, track.Angle};
@@ -461,6 +481,8 @@ bool Search::SearchAll() {
     const Clock::time_point giveUp = Clock::now() + (Deadline - Clock::now()) / 2;
     // One loop of each plan: the others lay the same.
     std::unordered_set<std::string> plans;
+    if (Progress)
+        Progress->TryingAll = true;
     const LoopSearchEnd end = EveryLoop(
         Kit, frame, ALL_LOOPS_STEPS, [&] { return Stopped() || Clock::now() >= giveUp; },
         [this, &plans](const Loop& loop) {
@@ -468,6 +490,8 @@ bool Search::SearchAll() {
                 Try(loop);
         });
     LayPending();
+    if (Progress)
+        Progress->TryingAll = false;
     return end == LoopSearchEnd::Complete && !Stopped();
 }
 

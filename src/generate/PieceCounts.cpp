@@ -40,7 +40,7 @@ MixSet PieceCounts::Full() const {
 MixSet PieceCounts::Take(const MixSet& left, long long value) const {
     MixSet out;
     const auto mixes = ByValue.find(value);
-    if (mixes == ByValue.end())
+    if (mixes == ByValue.end() || left.empty())
         return out;
     for (size_t taken : mixes->second) {
         const size_t words = taken / 64, bits = taken % 64;

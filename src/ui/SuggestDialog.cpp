@@ -93,7 +93,8 @@ TSuggestForm::TSuggestForm(A_APPL& appl, QWidget* parent) : QDialog(parent), App
         const long long total = Job.Total.load();
         Progress->setValue(total > 0 ? static_cast<int>(Job.Done.load() * PROGRESS_STEPS / total)
                                      : 0);
-        Progress->setFormat(Texts::Message(FoundSummary(Job.Found.load())));
+        Progress->setFormat(
+            Texts::Message(ProgressSummary(Job.Found.load(), Job.TryingAll.load())));
     });
 }
 

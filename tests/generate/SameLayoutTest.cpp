@@ -87,6 +87,32 @@ TEST_F(SameLayout, OneLayoutWhateverTheStartDirectionMirrorOrOrderWithinARun) {
         EXPECT_EQ(Key(variant.Loop) == Key(base), variant.Same) << variant.What;
 }
 
+// One plan whatever pieces make a run of one length or an arc of one turn;
+// the other differences still count.
+TEST_F(SameLayout, OnePlanWhateverPiecesMakeARun) {
+    const char* base = "S350 S175 S088 C2-450L C2-225L C2-450L S350 S078 C2-450L C2-450L";
+    const Variant variants[] = {
+        {"another start, the other way round, mirrored",
+         "C2-450L C2-450L S078 S350 C2-450L C2-225L C2-450L S088 S175 S350", true},
+        {"two halves for a straight",
+         "S175 S175 S175 S088 C2-450L C2-225L C2-450L S350 S078 C2-450L C2-450L", true},
+        {"two curves for one",
+         "S350 S175 S088 C2-450L C2-225L C2-225L C2-225L S350 S078 C2-450L C2-450L", true},
+        {"a straight on another side",
+         "S350 S175 C2-450L C2-225L C2-450L S350 S078 S088 C2-450L C2-450L", false},
+        {"a longer run", "S350 S350 S088 C2-450L C2-225L C2-450L S350 S078 C2-450L C2-450L", false},
+        {"an arc of another radius",
+         "S350 S175 S088 C3-225L C3-225L C3-225L C3-225L C3-225L S350 S078 C2-450L C2-450L", false},
+        {"a curve turned the other way",
+         "S350 S175 S088 C2-450L C2-225R C2-450L S350 S078 C2-450L C2-450L", false},
+        {"a straight one level up",
+         "^1S350 ^1S175 ^1S088 C2-450L C2-225L C2-450L S350 S078 C2-450L C2-450L", false},
+    };
+    for (const Variant& variant : variants)
+        EXPECT_EQ(PlanKey(Kit, Read(variant.Loop)) == PlanKey(Kit, Read(base)), variant.Same)
+            << variant.What;
+}
+
 // Pieces keep their order where swapping them changes the plan or the
 // road's heights.
 TEST_F(SameLayout, RunsEndAtACrossingAnotherRadiusOrAnotherLevel) {

@@ -132,7 +132,11 @@ class SuggestUiTest : public QObject {
             form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
             form->findChild<QSpinBox*>("ProposalCount")->setValue(c.Count);
             form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(60);
-            Search(*form);
+            form->Suggest();
+            // While it runs the bar says it is trying every layout.
+            auto* progress = form->findChild<QProgressBar*>("SuggestProgress");
+            QTRY_VERIFY_WITH_TIMEOUT(progress->text().startsWith("Trying every layout: "), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), SEARCH_MS);
             QCOMPARE(form->ProposalCount(), c.Shown);
             const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
             QVERIFY2(status.contains(c.Says), qPrintable(status));

@@ -1,0 +1,100 @@
+#include "generate/AllLoops.h"
+#include "defs/DefinitionsFile.h"
+#include "generate/LayoutGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// S132SPORT's 4 standard and 2 half straights, 8 R2 45-degree and 2 R2
+// 22.5-degree curves.
+struct EveryLoopOf : ::testing::Test {
+    std::unique_ptr<L_DEFINITIONS> Library = std::make_unique<L_DEFINITIONS>();
+    PieceKit Kit;
+    std::vector<int64_t> Budget;
+
+    EveryLoopOf() {
+        FillAngleTable();
+        LoadDefinitions(*Library, VIRELDO_DATA);
+        L_BRAND& brand = *Library->FindBrand("S132SPORT");
+        Budget.assign(brand.PartCount, 0);
+        for (const auto& [code, count] : {std::pair{"S350", 4}, std::pair{"S175", 2},
+                                          std::pair{"C2-450", 8}, std::pair{"C2-225", 2}})
+            Budget[brand.IndexOfPart(brand.FindCode(code))] = count;
+        Kit = KitOf(brand, Budget);
+    }
+    std::vector<Loop> Loops(const LoopFrame& frame, LoopSearchEnd expected) const {
+        std::vector<Loop> loops;
+        EXPECT_EQ(EveryLoop(
+                      Kit, frame, 100'000'000, [] { return false; },
+                      [&](const Loop& loop) { loops.push_back(loop); }),
+                  expected);
+        return loops;
+    }
+    // The joints' spread in the best of the frame's turns, less the frame.
+    static double Overhang(const std::vector<Pose>& poses, const LoopFrame& frame) {
+        double best = 1e9;
+        for (QuarterDegrees turn : frame.Turns) {
+            double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+            for (const Pose& p : poses) {
+                const double x = p.X * CosQ(turn) - p.Y * SinQ(turn);
+                const double y = p.X * SinQ(turn) + p.Y * CosQ(turn);
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+            best = std::min(best, std::max(maxX - minX - frame.Width, maxY - minY - frame.Height));
+        }
+        return best;
+    }
+};
+
+// Frames that hold every loop of the box, and frames that hold some of them
+// in one direction only.
+TEST_F(EveryLoopOf, ASmallBoxComesHomeWithinItsFrameAndItsPieces) {
+    struct Case {
+        double Width, Height;
+        size_t AtLeast;
+    };
+    size_t roomiest = 0;
+    for (const Case c : {Case{200, 100, 10}, Case{150, 95, 3}, Case{95, 150, 3}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+        const LoopFrame frame{{0, 180, 360, 540}, c.Width, c.Height};
+        const std::vector<Loop> loops = Loops(frame, LoopSearchEnd::Complete);
+        EXPECT_GE(loops.size(), c.AtLeast);
+        if (roomiest == 0)
+            roomiest = loops.size();
+        else
+            EXPECT_LT(loops.size(), roomiest);
+        for (const Loop& loop : loops) {
+            const std::vector<Pose> poses = PosesOf(Kit, loop);
+            EXPECT_LE(std::hypot(poses.back().X, poses.back().Y), CLOSING_GAP_MM / 10.0);
+            EXPECT_EQ(NormalizeAngle(poses.back().Angle), 0);
+            EXPECT_LE(Overhang(poses, frame), 0.0);
+            std::vector<int64_t> uses(Kit.Shapes.size(), 0);
+            for (const LoopPiece& piece : loop)
+                ++uses[piece.Shape];
+            for (size_t s = 0; s < uses.size(); ++s)
+                EXPECT_LE(uses[s], Kit.Shapes[s].Total);
+        }
+    }
+}
+
+TEST_F(EveryLoopOf, NothingInAFrameSmallerThanItsSmallestRing) {
+    EXPECT_TRUE(Loops({{0, 180, 360, 540}, 60, 60}, LoopSearchEnd::Complete).empty());
+}
+
+TEST_F(EveryLoopOf, GivesUpWhenTooLargeOrStopped) {
+    const LoopFrame frame{{0, 180, 360, 540}, 400, 200};
+    const auto none = [](const Loop&) {};
+    EXPECT_EQ(EveryLoop(
+                  Kit, frame, 1000, [] { return false; }, none),
+              LoopSearchEnd::TooLarge);
+    EXPECT_EQ(EveryLoop(
+                  Kit, frame, 100'000'000, [] { return true; }, none),
+              LoopSearchEnd::Stopped);
+}
+
+} // namespace
