@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -150,7 +151,21 @@ class Search {
         return Candidates >= Options.MaxCandidates || Clock::now() >= Deadline ||
                (Progress && Progress->Cancelled());
     }
+    // A candidate made on a thread of its own: a figure-eight's new lobe joins
+    // the lobes once every thread is done, so that what a move reads is the
+    // same on any number of threads.
+    struct Move {
+        Loop Next;
+        Lobe NewLobe;
+        int EightKind = -1;
+        std::string Key; // when it is worth a look
+        bool RoughlyFits = false;
+    };
+    void InParallel(size_t count, const std::function<void(size_t, size_t)>& work);
     void Try(const Loop& loop);
+    Move MakeMove(uint64_t seed) const;
+    Loop NextEight(LoopRandom& random, Move& move) const;
+    void Consider(Move& move);
     bool WithinBudget(const Loop& loop) const;
     bool RoughlyFits(const Loop& loop) const;
     bool Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) const;
@@ -164,7 +179,6 @@ class Search {
     bool FewEnoughForAll() const;
     bool SearchAll();
     void Explore();
-    Loop NextEight();
 };
 
 bool Search::WithinBudget(const Loop& loop) const {
@@ -334,21 +348,29 @@ void Search::Try(const Loop& loop) {
 
 // Each thread lays every n-th pending loop in its own design; the kept ones
 // join in the order they were found.
-void Search::LayPending() {
-    const size_t count = Pending.size(), threads = std::min(Designs.size(), count);
-    std::vector<SuggestedLayout> layouts(count);
-    std::vector<char> laid(count, 0);
-    const auto work = [&](size_t first) {
-        for (size_t i = first; i < count; i += threads)
-            laid[i] = Lay(Pending[i], *Designs[first], layouts[i]);
+// Thread t does items t, t + n, ... of count (n threads, one design each).
+void Search::InParallel(size_t count, const std::function<void(size_t, size_t)>& work) {
+    const size_t threads = std::min(Designs.size(), count);
+    const auto share = [&](size_t thread) {
+        for (size_t i = thread; i < count; i += threads)
+            work(i, thread);
     };
     std::vector<std::thread> helpers;
     for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work, t);
+        helpers.emplace_back(share, t);
     if (threads > 0)
-        work(0);
+        share(0);
     for (std::thread& helper : helpers)
         helper.join();
+}
+
+void Search::LayPending() {
+    const size_t count = Pending.size();
+    std::vector<SuggestedLayout> layouts(count);
+    std::vector<char> laid(count, 0);
+    InParallel(count, [&](size_t i, size_t thread) {
+        laid[i] = Lay(Pending[i], *Designs[thread], layouts[i]);
+    });
     for (size_t i = 0; i < count; ++i)
         if (laid[i]) {
             FoundPlans.push_back(PlanKey(Kit, Pending[i]));
@@ -423,42 +445,77 @@ std::vector<SuggestedLayout> Search::Chosen() const {
 }
 
 // A new lobe found at random, paired with one found before (or itself).
-Loop Search::NextEight() {
-    EightKind& kind = Eights[std::uniform_int_distribution<size_t>(0, Eights.size() - 1)(Random)];
-    Lobe lobe;
-    if (!RandomLobe(Kit, Pieces, Random, kind.Roads, kind.Runs, lobe))
+Loop Search::NextEight(LoopRandom& random, Move& move) const {
+    const size_t k = std::uniform_int_distribution<size_t>(0, Eights.size() - 1)(random);
+    const EightKind& kind = Eights[k];
+    if (!RandomLobe(Kit, Pieces, random, kind.Roads, kind.Runs, move.NewLobe))
         return {};
-    kind.Lobes.push_back(lobe);
-    const Lobe& other =
-        kind.Lobes[std::uniform_int_distribution<size_t>(0, kind.Lobes.size() - 1)(Random)];
-    return FigureEight(kind.Roads, lobe, other);
+    move.EightKind = static_cast<int>(k);
+    const size_t other = std::uniform_int_distribution<size_t>(0, kind.Lobes.size())(random);
+    return FigureEight(kind.Roads, move.NewLobe,
+                       other < kind.Lobes.size() ? kind.Lobes[other] : move.NewLobe);
 }
 
+// One candidate from its own seed, reading only what the search had kept
+// when the round began; with what Try would ask of it.
+Search::Move Search::MakeMove(uint64_t seed) const {
+    LoopRandom random(seed);
+    Move move;
+    const double what = std::uniform_real_distribution<double>(0, 1)(random);
+    if (!Eights.empty() && what < 0.2) {
+        move.Next = NextEight(random, move);
+    } else if (!Kept.empty() && what < 0.6) {
+        const Loop& from = Kept[std::uniform_int_distribution<size_t>(0, Kept.size() - 1)(random)];
+        const int change = std::uniform_int_distribution<int>(0, 3)(random);
+        move.Next = change == 0   ? Stretched(Kit, from, random)
+                    : change == 1 ? Shrunk(Kit, from, random)
+                    : change == 2 ? WithSBends(Kit, from, random)
+                                  : WithRunReplaced(Kit, Pieces, from, random);
+    } else if (what < 0.8) {
+        move.Next = RandomDoubledHalf(Kit, random, RANDOM_PIECES / 2);
+    } else {
+        move.Next = RandomClosedWalk(Kit, Pieces, random, RANDOM_PIECES);
+    }
+    if (!move.Next.empty() && move.Next.size() <= MAX_LOOP_PIECES && WithinBudget(move.Next)) {
+        move.Key = CanonicalKey(Kit, move.Next);
+        move.RoughlyFits = RoughlyFits(move.Next);
+    }
+    return move;
+}
+
+// As Try, in the order the moves were drawn.
+void Search::Consider(Move& move) {
+    if (move.EightKind >= 0)
+        Eights[move.EightKind].Lobes.push_back(std::move(move.NewLobe));
+    if (Stopped())
+        return;
+    if (move.Next.empty()) {
+        // Nothing to try still counts against the limit: the search ends.
+        ++Candidates;
+        return;
+    }
+    if (move.Key.empty() || !Seen.insert(move.Key).second)
+        return;
+    ++Candidates;
+    if (Progress)
+        Progress->Step();
+    if (!move.RoughlyFits)
+        return;
+    Pending.push_back(std::move(move.Next));
+    if (Pending.size() >= BATCH)
+        LayPending();
+}
+
+// Rounds of moves made on every thread, each from a seed drawn in turn.
 void Search::Explore() {
+    std::vector<uint64_t> seeds(BATCH);
+    std::vector<Move> moves(BATCH);
     while (!Stopped()) {
-        const double what = std::uniform_real_distribution<double>(0, 1)(Random);
-        Loop next;
-        if (!Eights.empty() && what < 0.2) {
-            next = NextEight();
-        } else if (!Kept.empty() && what < 0.6) {
-            const Loop& from =
-                Kept[std::uniform_int_distribution<size_t>(0, Kept.size() - 1)(Random)];
-            const int move = std::uniform_int_distribution<int>(0, 3)(Random);
-            next = move == 0   ? Stretched(Kit, from, Random)
-                   : move == 1 ? Shrunk(Kit, from, Random)
-                   : move == 2 ? WithSBends(Kit, from, Random)
-                               : WithRunReplaced(Kit, Pieces, from, Random);
-        } else if (what < 0.8) {
-            next = RandomDoubledHalf(Kit, Random, RANDOM_PIECES / 2);
-        } else {
-            next = RandomClosedWalk(Kit, Pieces, Random, RANDOM_PIECES);
-        }
-        if (next.empty()) {
-            // Nothing to try still counts against the limit: the search ends.
-            ++Candidates;
-            continue;
-        }
-        Try(next);
+        for (uint64_t& seed : seeds)
+            seed = Random();
+        InParallel(BATCH, [&](size_t i, size_t) { moves[i] = MakeMove(seeds[i]); });
+        for (Move& move : moves)
+            Consider(move);
     }
 }
 

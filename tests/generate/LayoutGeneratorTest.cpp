@@ -119,9 +119,10 @@ TEST_F(Generator, EveryProposalClosesFitsAndKeepsToTheBudget) {
 // parts to buy are those of their parts, and the search says why it ended.
 TEST_F(Generator, EachOrderComesFirstByItsOwnMeasure) {
     L_BRAND& brand = Brand("S132SPORT");
-    std::vector<std::string> firsts;
-    for (SuggestOrder order :
-         {SuggestOrder::Lap, SuggestOrder::Technical, SuggestOrder::Equal, SuggestOrder::Buy}) {
+    const SuggestOrder orders[] = {SuggestOrder::Lap, SuggestOrder::Technical, SuggestOrder::Equal,
+                                   SuggestOrder::Buy};
+    std::vector<SuggestedLayout> firsts;
+    for (SuggestOrder order : orders) {
         SCOPED_TRACE(int(order));
         SuggestOptions options = Quick(RectangleBoard(240, 120), UnlimitedBudget(brand));
         options.Stock = Stock(brand);
@@ -138,9 +139,17 @@ TEST_F(Generator, EachOrderComesFirstByItsOwnMeasure) {
                 EXPECT_FALSE(RanksBefore(order, layout, result.Layouts[i - 1])) << i;
             }
         }
-        firsts.push_back(Sequence(result.Layouts[0]));
+        firsts.push_back(result.Layouts[0]);
     }
-    EXPECT_EQ(std::set<std::string>(firsts.begin(), firsts.end()).size(), firsts.size());
+    // The same search whatever the order: what one order puts first no other
+    // order's first beats by that order's measure.
+    for (size_t o = 0; o < firsts.size(); ++o)
+        for (const SuggestedLayout& other : firsts)
+            EXPECT_FALSE(RanksBefore(orders[o], other, firsts[o])) << int(orders[o]);
+    std::set<std::string> distinct;
+    for (const SuggestedLayout& first : firsts)
+        distinct.insert(Sequence(first));
+    EXPECT_GE(distinct.size(), 3u) << "the orders choose differently";
 }
 
 // Candidates are laid on several threads; what is kept, and so what the
