@@ -85,9 +85,12 @@ Direction Ahead(QuarterDegrees angle) {
     return {-SinQ(angle), CosQ(angle)};
 }
 
-long long CellOf(double x, double y) {
-    const long long cx = static_cast<long long>(std::floor(x / CLOSING_CM));
-    const long long cy = static_cast<long long>(std::floor(y / CLOSING_CM));
+// Square cells as wide as a loop may miss its start: halves that meet lie in
+// the same cell or a neighbouring one.
+long long CellAt(double at) {
+    return static_cast<long long>(std::floor(at / CLOSING_CM));
+}
+long long CellOf(long long cx, long long cy) {
     return cx * 2'000'003LL + cy;
 }
 
@@ -122,7 +125,7 @@ class Enumeration {
         Place start;
         start.Extents.resize(Frame.Turns.size());
         for (const PieceGroup& group : Groups) {
-            // Half a turn must be a whole number of the group's curves' steps.
+            // A run names its group in a byte.
             if (!group.Counts.Followable() || Groups.size() > UINT8_MAX)
                 return LoopSearchEnd::TooLarge;
             start.Left.push_back(group.Counts.Full());
@@ -329,18 +332,17 @@ class Enumeration {
         Firsts.push_back({place.At, place.Turned, Pool.size(), Runs.size(), ExtentPool.size()});
         Pool.insert(Pool.end(), Runs.begin(), Runs.end());
         ExtentPool.insert(ExtentPool.end(), place.Extents.begin(), place.Extents.end());
-        Cells[CellOf(place.At.X, place.At.Y)].push_back(Firsts.size() - 1);
+        Cells[CellOf(CellAt(place.At.X), CellAt(place.At.Y))].push_back(Firsts.size() - 1);
     }
 
     // The second half (laid backwards) joined to every first half that ends
     // where it begins.
     void Join(const Place& second) {
         const Pose& at = second.At;
-        const long long cx = static_cast<long long>(std::floor(at.X / CLOSING_CM));
-        const long long cy = static_cast<long long>(std::floor(at.Y / CLOSING_CM));
+        const long long cx = CellAt(at.X), cy = CellAt(at.Y);
         for (long long dx = -1; dx <= 1; ++dx)
             for (long long dy = -1; dy <= 1; ++dy) {
-                const auto cell = Cells.find((cx + dx) * 2'000'003LL + cy + dy);
+                const auto cell = Cells.find(CellOf(cx + dx, cy + dy));
                 if (cell == Cells.end())
                     continue;
                 for (size_t first : cell->second)

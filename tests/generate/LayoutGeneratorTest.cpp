@@ -152,6 +152,20 @@ TEST_F(Generator, EachOrderComesFirstByItsOwnMeasure) {
     EXPECT_GE(distinct.size(), 3u) << "the orders choose differently";
 }
 
+// The moves go on from what was kept to layouts not seen before: a longer
+// search finds more of them.
+TEST_F(Generator, MoreCandidatesFindMoreLayouts) {
+    L_BRAND& brand = Brand("S132SPORT");
+    long long found = 0;
+    for (long long candidates : {1250, 2500}) {
+        SuggestOptions options = Quick(RectangleBoard(240, 120), UnlimitedBudget(brand));
+        options.MaxCandidates = candidates;
+        const SuggestResult result = SuggestLayouts(brand, options);
+        EXPECT_GT(result.Found, found) << candidates;
+        found = result.Found;
+    }
+}
+
 // Candidates are laid on several threads; what is kept, and so what the
 // search goes on from, is the same on one.
 TEST_F(Generator, SameProposalsWhateverTheNumberOfThreads) {
