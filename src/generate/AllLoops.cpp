@@ -276,13 +276,23 @@ class Enumeration {
             }
     }
 
+    // The place after one more run of a group, or false when what is left
+    // of the group cannot make it (the place is copied only when it can).
+    bool TakeRun(const Place& from, size_t g, long long value, Place& place) const {
+        MixSet left = Groups[g].Counts.Take(from.Left[g], value);
+        if (left.empty())
+            return false;
+        place = from;
+        place.Left[g] = std::move(left);
+        return true;
+    }
+
     void Arc(const Place& from, size_t g, uint8_t hand, long long turn, bool forward) {
         const long long turned = from.Turned + (hand == PS_LEFT ? turn : -turn);
         if (!Going())
             return;
-        Place place = from;
-        place.Left[g] = Groups[g].Counts.Take(from.Left[g], turn);
-        if (place.Left[g].empty())
+        Place place;
+        if (!TakeRun(from, g, turn, place))
             return;
         const bool fits = AlongArc(place, g, hand, turn, forward);
         place.Turned = turned;
@@ -304,9 +314,8 @@ class Enumeration {
         for (long long value : Groups[STRAIGHTS].Values) {
             if (!Going())
                 return;
-            Place place = from;
-            place.Left[STRAIGHTS] = Groups[STRAIGHTS].Counts.Take(from.Left[STRAIGHTS], value);
-            if (place.Left[STRAIGHTS].empty())
+            Place place;
+            if (!TakeRun(from, STRAIGHTS, value, place))
                 continue;
             const double length = value / LENGTH_UNITS;
             place.At.X += static_cast<float>(way * ahead.X * length);

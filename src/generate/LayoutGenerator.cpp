@@ -164,6 +164,7 @@ class Search {
     void InParallel(size_t count, const std::function<void(size_t, size_t)>& work);
     void Try(const Loop& loop);
     Move MakeMove(uint64_t seed) const;
+    void Judge(Move& move) const;
     Loop NextEight(LoopRandom& random, Move& move) const;
     void Consider(Move& move);
     bool WithinBudget(const Loop& loop) const;
@@ -331,19 +332,14 @@ bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) co
     return true;
 }
 
+// A loop from the seeds or the complete search, taken as a move is.
 void Search::Try(const Loop& loop) {
-    if (loop.empty() || loop.size() > MAX_LOOP_PIECES || Stopped() || !WithinBudget(loop))
+    if (loop.empty() || Stopped())
         return;
-    if (!Seen.insert(CanonicalKey(Kit, loop)).second)
-        return;
-    ++Candidates;
-    if (Progress)
-        Progress->Step();
-    if (!RoughlyFits(loop))
-        return;
-    Pending.push_back(loop);
-    if (Pending.size() >= BATCH)
-        LayPending();
+    Move move;
+    move.Next = loop;
+    Judge(move);
+    Consider(move);
 }
 
 // Each thread lays every n-th pending loop in its own design; the kept ones
@@ -476,14 +472,21 @@ Search::Move Search::MakeMove(uint64_t seed) const {
     } else {
         move.Next = RandomClosedWalk(Kit, Pieces, random, RANDOM_PIECES);
     }
+    Judge(move);
+    return move;
+}
+
+// What Consider asks of a candidate, worked out where it was made: its key
+// when it is worth a look, and whether it roughly fits.
+void Search::Judge(Move& move) const {
     if (!move.Next.empty() && move.Next.size() <= MAX_LOOP_PIECES && WithinBudget(move.Next)) {
         move.Key = CanonicalKey(Kit, move.Next);
         move.RoughlyFits = RoughlyFits(move.Next);
     }
-    return move;
 }
 
-// As Try, in the order the moves were drawn.
+// A candidate counted, kept once and laid when it roughly fits, in the order
+// the candidates came.
 void Search::Consider(Move& move) {
     if (move.EightKind >= 0)
         Eights[move.EightKind].Lobes.push_back(std::move(move.NewLobe));
