@@ -15,6 +15,7 @@ constexpr double LENGTH_UNITS = 1000.0;              // a straight run's length 
 constexpr double CLOSING_CM = CLOSING_GAP_MM / 10.0; // how far a loop may miss its start
 constexpr double QUARTER_RADIANS = 3.14159265358979323846 / (FULL_TURN / 2);
 constexpr long long HALF = FULL_TURN / 2;
+constexpr double ROUNDING_CM = 0.01; // of the poses laid in float
 
 // The kit's straights, or its curves of one radius: every run they make.
 struct PieceGroup {
@@ -85,6 +86,22 @@ Direction Ahead(QuarterDegrees angle) {
     return {-SinQ(angle), CosQ(angle)};
 }
 
+// A vector as it turns with the heading.
+Direction RotatedBy(const Direction& v, QuarterDegrees angle) {
+    const double c = CosQ(angle), s = SinQ(angle);
+    return {c * v.X - s * v.Y, s * v.X + c * v.Y};
+}
+
+// From a joint at heading 0 to the centre its curve turns about: a curve
+// moves its joint from where it starts to where it ends round that centre,
+// so the joints of arcs of one radius and hand lie where their headings say.
+Direction ToCentre(const PieceKit& kit, const LoopPiece& curve) {
+    const Pose end = After(kit, curve, Pose{});
+    const double c = CosQ(end.Angle), s = SinQ(end.Angle);
+    const double det = 2.0 - 2.0 * c; // of (1 - the turn)
+    return {((1.0 - c) * end.X - s * end.Y) / det, (s * end.X + (1.0 - c) * end.Y) / det};
+}
+
 // Square cells as wide as a loop may miss its start: halves that meet lie in
 // the same cell or a neighbouring one.
 long long CellAt(double at) {
@@ -131,15 +148,13 @@ class Enumeration {
             start.Left.push_back(group.Counts.Full());
         }
         for (const KitShape& shape : Kit.Shapes)
-            if (shape.Curve()) {
+            if (shape.Curve())
                 start.TurnLeft += shape.Total * shape.Def().CurveAngle;
-                // A curve's joints move at most its outer arc's length.
-                ArcReach = std::max(ArcReach, shape.Def().CurveOuterRadius * QUARTER_RADIANS);
-            } else {
+            else
                 start.StraightLeft += shape.Total * shape.Def().StraightLength;
-            }
         for (int sign : {1, -1}) {
             Sign = sign;
+            Reach();
             Firsts.clear();
             Pool.clear();
             ExtentPool.clear();
@@ -158,9 +173,13 @@ class Enumeration {
     const LoopSink& Sink;
     std::vector<PieceGroup> Groups; // the straights first, then each radius
     std::vector<float> Cos, Sin;
-    double ArcReach = 0.0; // cm a quarter degree of curve moves at most
-    int Sign = 1;          // whether the loops turn round to the left or right
-    Plan Runs;             // of the half being laid; the second half backwards
+    // The arcs still to lay move a joint as arcs of the first radius in the
+    // loop's own hand would, give or take what each quarter degree of
+    // another radius or hand may add (cm): with and against the loop's turn.
+    Direction Centre;
+    double OffWith = 0.0, OffAgainst = 0.0;
+    int Sign = 1; // whether the loops turn round to the left or right
+    Plan Runs;    // of the half being laid; the second half backwards
     std::vector<FirstHalf> Firsts;
     Plan Pool;
     std::vector<Extent> ExtentPool;
@@ -229,9 +248,35 @@ class Enumeration {
             return false;
         return forward || std::max(turned - HALF, 0LL) + HALF <= place.TurnLeft;
     }
+    // The first radius's centre in the loop's own hand, and how far each
+    // curve's centre lies from it with and against the loop's turn.
+    void Reach() {
+        const uint8_t with = Sign > 0 ? PS_LEFT : PS_RIGHT;
+        const uint8_t against = Sign > 0 ? PS_RIGHT : PS_LEFT;
+        Centre = ToCentre(Kit, {Kit.FirstCurve(), with, 0});
+        const auto off = [this](const LoopPiece& curve) {
+            const Direction centre = ToCentre(Kit, curve);
+            return std::hypot(centre.X - Centre.X, centre.Y - Centre.Y) * QUARTER_RADIANS;
+        };
+        OffWith = OffAgainst = 0.0;
+        for (int s = Kit.FirstCurve(); s < static_cast<int>(Kit.Shapes.size()); ++s) {
+            OffWith = std::max(OffWith, off({s, with, 0}));
+            OffAgainst = std::max(OffAgainst, off({s, against, 0}));
+        }
+    }
+    // Whether the straights and arcs left can still bring the loop home: the
+    // arcs to come move the joint from where the heading puts it on the first
+    // radius's circle to where the start's heading does, and the rest of
+    // the way is the straights' and what other radii and hands add.
     bool NearEnough(const Place& place) const {
-        return std::hypot(place.At.X, place.At.Y) <=
-               place.StraightLeft + place.TurnLeft * ArcReach + CLOSING_CM;
+        const Direction turned = RotatedBy(Centre, place.At.Angle);
+        const double x = place.At.X - (Centre.X - turned.X);
+        const double y = place.At.Y - (Centre.Y - turned.Y);
+        const double net = static_cast<double>(FULL_TURN - Sign * place.Turned);
+        const double with = std::max((place.TurnLeft + net) / 2, 0.0);
+        const double against = std::max((place.TurnLeft - net) / 2, 0.0);
+        return std::hypot(x, y) <= place.StraightLeft + with * OffWith + against * OffAgainst +
+                                       CLOSING_CM + ROUNDING_CM;
     }
 
     // The pose before a piece laid to end at pose.
@@ -321,7 +366,8 @@ class Enumeration {
             place.At.X += static_cast<float>(way * ahead.X * length);
             place.At.Y += static_cast<float>(way * ahead.Y * length);
             place.StraightLeft -= length;
-            if (!FitsStraight(place))
+            // An empty run adds no joint (and a box may hold no straights).
+            if (value > 0 && !FitsStraight(place))
                 return; // a longer run lies farther out still
             if (!NearEnough(place))
                 continue;

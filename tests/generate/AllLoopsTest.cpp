@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -19,10 +20,12 @@ struct EveryLoopOf : ::testing::Test {
     EveryLoopOf() {
         FillAngleTable();
         LoadDefinitions(*Library, VIRELDO_DATA);
+        Box({{"S350", 4}, {"S175", 2}, {"C2-450", 8}, {"C2-225", 2}});
+    }
+    void Box(std::initializer_list<std::pair<const char*, int>> box) {
         L_BRAND& brand = *Library->FindBrand("S132SPORT");
         Budget.assign(brand.PartCount, 0);
-        for (const auto& [code, count] : {std::pair{"S350", 4}, std::pair{"S175", 2},
-                                          std::pair{"C2-450", 8}, std::pair{"C2-225", 2}})
+        for (const auto& [code, count] : box)
             Budget[brand.IndexOfPart(brand.FindCode(code))] = count;
         Kit = KitOf(brand, Budget);
     }
@@ -80,6 +83,24 @@ TEST_F(EveryLoopOf, ASmallBoxComesHomeWithinItsFrameAndItsPieces) {
                 EXPECT_LE(uses[s], Kit.Shapes[s].Total);
         }
     }
+}
+
+// Twelve curves and no straights: the ring, and the ring kinked by a right
+// curve on each side (the kinks must lie opposite to bring it home).
+TEST_F(EveryLoopOf, CurvesAloneCloseKinkedOnlyWhereTheKinksCancel) {
+    Box({{"C2-450", 12}});
+    std::set<std::string> plans;
+    bool kinked = false;
+    for (const Loop& loop : Loops({{0, 180, 360, 540}, 400, 400}, LoopSearchEnd::Complete)) {
+        const std::vector<Pose> poses = PosesOf(Kit, loop);
+        EXPECT_LE(std::hypot(poses.back().X, poses.back().Y), CLOSING_GAP_MM / 10.0);
+        EXPECT_LE(loop.size(), 12u);
+        plans.insert(PlanKey(Kit, loop));
+        kinked |= std::any_of(loop.begin(), loop.end(),
+                              [&](const LoopPiece& p) { return LeftTurn(Kit, p) < 0; });
+    }
+    EXPECT_TRUE(kinked);
+    EXPECT_EQ(plans.size(), 2u); // the ring; five left, one right, five left, one right
 }
 
 TEST_F(EveryLoopOf, NothingInAFrameSmallerThanItsSmallestRing) {

@@ -312,6 +312,24 @@ TEST_F(Generator, OneXPieceInStockMakesAFigureEight) {
     EXPECT_TRUE(eights().empty());
 }
 
+// Curves and no straights in stock: every layout they make is found, the
+// ring among them, and each is sound.
+TEST_F(Generator, CurvesAloneInStockMakeTheirRings) {
+    L_BRAND& brand = Brand("S132SPORT");
+    for (int i = 0; i < brand.PartCount; ++i)
+        brand.Parts[i].Stock = 0;
+    brand.FindCode("C2-450")->Stock = 12;
+    const SuggestOptions options = Quick(RectangleBoard(150, 150), Stock(brand));
+    const SuggestResult result = SuggestLayouts(brand, options);
+    EXPECT_EQ(result.End, SuggestEnd::Complete);
+    ASSERT_FALSE(result.Layouts.empty());
+    for (const SuggestedLayout& layout : result.Layouts) {
+        ExpectSound(brand, layout, options);
+        for (const T_PART& part : layout.Parts)
+            EXPECT_EQ(part.Def, brand.FindCode("C2-450"));
+    }
+}
+
 TEST_F(Generator, NothingInStockNothingProposed) {
     L_BRAND& brand = Brand("W124WIDE"); // the fixture stocks only S132SPORT
     const SuggestResult result =
