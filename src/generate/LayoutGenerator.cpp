@@ -462,10 +462,12 @@ Search::Move Search::MakeMove(uint64_t seed) const {
         move.Next = NextEight(random, move);
     } else if (!Kept.empty() && what < 0.6) {
         const Loop& from = Kept[std::uniform_int_distribution<size_t>(0, Kept.size() - 1)(random)];
-        const int change = std::uniform_int_distribution<int>(0, 3)(random);
+        const int change = std::uniform_int_distribution<int>(0, 5)(random);
         move.Next = change == 0   ? Stretched(Kit, from, random)
                     : change == 1 ? Shrunk(Kit, from, random)
                     : change == 2 ? WithSBends(Kit, from, random)
+                    : change == 3 ? WithChicanes(Kit, from, random)
+                    : change == 4 ? WithDoubleBacks(Kit, from, random)
                                   : WithRunReplaced(Kit, Pieces, from, random);
     } else if (what < 0.8) {
         move.Next = RandomDoubledHalf(Kit, random, RANDOM_PIECES / 2);
@@ -566,6 +568,7 @@ SuggestResult Search::Run() {
         const float longest = static_cast<float>(std::max(Room.Width(), Room.Height()));
         const LoopSink sink = [this](const Loop& loop) { Try(loop); };
         SymmetricSeeds(Kit, longest, sink);
+        DogBoneSeeds(Kit, longest / 2, sink);
         for (bool bridge : {false, true})
             if (bridge ? Options.Bridges : Options.Crossing) {
                 Eights.push_back({RoadsOf(Kit, bridge), {}, StraightRuns(Kit, 3, longest / 6)});

@@ -115,6 +115,36 @@ Loop WithSBends(const PieceKit& kit, const Loop& loop, LoopRandom& random) {
     return InsertedTwice(loop, i, j, bend);
 }
 
+Loop WithChicanes(const PieceKit& kit, const Loop& loop, LoopRandom& random) {
+    const int curves = static_cast<int>(kit.Shapes.size()) - kit.FirstCurve();
+    size_t i = 0, j = 0;
+    if (curves == 0 || !OppositePlaces(Headings(kit, loop), random, i, j))
+        return {};
+    const int shape = kit.FirstCurve() + Pick(random, curves);
+    const uint8_t first = Chance(random, 0.5) ? PS_LEFT : PS_RIGHT;
+    const uint8_t counter = first == PS_LEFT ? PS_RIGHT : PS_LEFT;
+    const Loop chicane{
+        {shape, first, 0}, {shape, counter, 0}, {shape, counter, 0}, {shape, first, 0}};
+    return InsertedTwice(loop, i, j, chicane);
+}
+
+Loop WithDoubleBacks(const PieceKit& kit, const Loop& loop, LoopRandom& random) {
+    const int tight = TightestCurve(kit, HALF_TURN);
+    size_t i = 0, j = 0;
+    if (tight < 0 || !OppositePlaces(Headings(kit, loop), random, i, j))
+        return {};
+    const int pieces = HALF_TURN / kit.Shapes[tight].Def().CurveAngle;
+    const uint8_t first = Chance(random, 0.5) ? PS_LEFT : PS_RIGHT;
+    Loop back;
+    if (kit.FirstCurve() > 0)
+        back =
+            Loop(Pick(random, REPLACED_RUN + 1), LoopPiece{Pick(random, kit.FirstCurve()), 0, 0});
+    const Loop doubleBack =
+        Joined({CurveRun(tight, pieces, first), back,
+                CurveRun(tight, pieces, first == PS_LEFT ? PS_RIGHT : PS_LEFT)});
+    return InsertedTwice(loop, i, j, doubleBack);
+}
+
 Loop WithRunReplaced(const PieceKit& kit, const KitPieces& pieces, const Loop& loop,
                      LoopRandom& random) {
     if (loop.size() < 2)

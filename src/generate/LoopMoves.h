@@ -24,6 +24,13 @@ Loop Shrunk(const PieceKit& kit, const Loop& loop, LoopRandom& random);
 // An S-bend (a curve and its counter-curve) added at two places that head
 // opposite ways: the one shifts the loop sideways, the other shifts it back.
 Loop WithSBends(const PieceKit& kit, const Loop& loop, LoopRandom& random);
+// A chicane (a curve, two counter-curves and a curve of one shape) added at
+// two places that head opposite ways.
+Loop WithChicanes(const PieceKit& kit, const Loop& loop, LoopRandom& random);
+// A double-back (a hairpin of the tightest curves, up to three straights
+// back, a hairpin the other way) added at two places that head opposite
+// ways: the one shifts the loop, the other shifts it back.
+Loop WithDoubleBacks(const PieceKit& kit, const Loop& loop, LoopRandom& random);
 // A run of up to three pieces replaced by other pieces with the same turn and
 // displacement, found by the loop closer.
 Loop WithRunReplaced(const PieceKit& kit, const KitPieces& pieces, const Loop& loop,

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int HALF_TURN = FULL_TURN / 2;
 constexpr int QUARTER_TURN = FULL_TURN / 4;
+constexpr int KINK = FULL_TURN / 8; // of a dog-bone's waist
 // A lobe may miss the crossing by this much along and across (cm): the
 // crossing's two roads then still meet at their middles. A figure-eight pairs
 // lobes whose misses cancel.
@@ -178,6 +179,32 @@ std::vector<Loop> StraightRuns(const PieceKit& kit, int maxPieces, float maxLeng
     for (auto& [key, found] : byLength)
         runs.push_back(std::move(found));
     return runs;
+}
+
+int TightestCurve(const PieceKit& kit, int turn) {
+    int best = -1;
+    for (int c = kit.FirstCurve(); c < static_cast<int>(kit.Shapes.size()); ++c)
+        if (turn % kit.Shapes[c].Def().CurveAngle == 0 &&
+            (best < 0 ||
+             kit.Shapes[c].Def().CurveInnerRadius < kit.Shapes[best].Def().CurveInnerRadius))
+            best = c;
+    return best;
+}
+
+void DogBoneSeeds(const PieceKit& kit, float maxLength, const LoopSink& sink) {
+    const int main = MainStraight(kit);
+    if (main < 0)
+        return;
+    const float step = kit.Shapes[main].Def().StraightLength;
+    for (int c = kit.FirstCurve(); c < static_cast<int>(kit.Shapes.size()); ++c) {
+        const int angle = kit.Shapes[c].Def().CurveAngle;
+        if (KINK % angle != 0)
+            continue;
+        const Loop kink = CurveRun(c, KINK / angle, PS_RIGHT);
+        const Loop bulb = CurveRun(c, (HALF_TURN + 2 * KINK) / angle, PS_LEFT);
+        for (int k = 1; k * step <= maxLength; ++k)
+            sink(Doubled(Joined({Loop(k, LoopPiece{main, 0, 0}), kink, bulb, kink})));
+    }
 }
 
 Loop SmallestLoop(const PieceKit& kit, int curveShape) {

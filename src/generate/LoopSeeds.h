@@ -22,6 +22,11 @@ Loop Joined(std::initializer_list<Loop> parts);
 // Ovals and rounded rectangles of every curve shape with straight runs of
 // the longest straight (and one shorter piece) up to maxLength.
 void SymmetricSeeds(const PieceKit& kit, float maxLength, const LoopSink& sink);
+// Dog-bones: a straight run, a kink of 45 degrees outwards, a bulb that turns
+// 270 degrees, a kink back, laid twice; of every curve shape that makes them.
+void DogBoneSeeds(const PieceKit& kit, float maxLength, const LoopSink& sink);
+// The curve shape of the tightest radius whose pieces make turn, or -1.
+int TightestCurve(const PieceKit& kit, int turn);
 // The loop a curve shape closes on its own: two half turns.
 Loop SmallestLoop(const PieceKit& kit, int curveShape);
 
