@@ -86,22 +86,6 @@ Direction Ahead(QuarterDegrees angle) {
     return {-SinQ(angle), CosQ(angle)};
 }
 
-// A vector as it turns with the heading.
-Direction RotatedBy(const Direction& v, QuarterDegrees angle) {
-    const double c = CosQ(angle), s = SinQ(angle);
-    return {c * v.X - s * v.Y, s * v.X + c * v.Y};
-}
-
-// From a joint at heading 0 to the centre its curve turns about: a curve
-// moves its joint from where it starts to where it ends round that centre,
-// so the joints of arcs of one radius and hand lie where their headings say.
-Direction ToCentre(const PieceKit& kit, const LoopPiece& curve) {
-    const Pose end = After(kit, curve, Pose{});
-    const double c = CosQ(end.Angle), s = SinQ(end.Angle);
-    const double det = 2.0 - 2.0 * c; // of (1 - the turn)
-    return {((1.0 - c) * end.X - s * end.Y) / det, (s * end.X + (1.0 - c) * end.Y) / det};
-}
-
 // Square cells as wide as a loop may miss its start: halves that meet lie in
 // the same cell or a neighbouring one.
 long long CellAt(double at) {
@@ -176,7 +160,7 @@ class Enumeration {
     // The arcs still to lay move a joint as arcs of the first radius in the
     // loop's own hand would, give or take what each quarter degree of
     // another radius or hand may add (cm): with and against the loop's turn.
-    Direction Centre;
+    Offset Centre;
     double OffWith = 0.0, OffAgainst = 0.0;
     int Sign = 1; // whether the loops turn round to the left or right
     Plan Runs;    // of the half being laid; the second half backwards
@@ -253,9 +237,9 @@ class Enumeration {
     void Reach() {
         const uint8_t with = Sign > 0 ? PS_LEFT : PS_RIGHT;
         const uint8_t against = Sign > 0 ? PS_RIGHT : PS_LEFT;
-        Centre = ToCentre(Kit, {Kit.FirstCurve(), with, 0});
+        Centre = CurveCentre(Kit, {Kit.FirstCurve(), with, 0});
         const auto off = [this](const LoopPiece& curve) {
-            const Direction centre = ToCentre(Kit, curve);
+            const Offset centre = CurveCentre(Kit, curve);
             return std::hypot(centre.X - Centre.X, centre.Y - Centre.Y) * QUARTER_RADIANS;
         };
         OffWith = OffAgainst = 0.0;
@@ -269,7 +253,7 @@ class Enumeration {
     // radius's circle to where the start's heading does, and the rest of
     // the way is the straights' and what other radii and hands add.
     bool NearEnough(const Place& place) const {
-        const Direction turned = RotatedBy(Centre, place.At.Angle);
+        const Offset turned = Rotated(Centre, place.At.Angle);
         const double x = place.At.X - (Centre.X - turned.X);
         const double y = place.At.Y - (Centre.Y - turned.Y);
         const double net = static_cast<double>(FULL_TURN - Sign * place.Turned);

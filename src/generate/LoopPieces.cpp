@@ -35,6 +35,19 @@ std::vector<Pose> PosesOf(const PieceKit& kit, const Loop& loop) {
     return poses;
 }
 
+Offset Rotated(const Offset& v, QuarterDegrees angle) {
+    const double c = CosQ(angle), s = SinQ(angle);
+    return {c * v.X - s * v.Y, s * v.X + c * v.Y};
+}
+
+// The piece moves its joint by (1 - its turn) times the offset.
+Offset CurveCentre(const PieceKit& kit, const LoopPiece& curve) {
+    const Pose end = After(kit, curve, Pose{});
+    const double c = CosQ(end.Angle), s = SinQ(end.Angle);
+    const double det = 2.0 - 2.0 * c;
+    return {((1.0 - c) * end.X - s * end.Y) / det, (s * end.X + (1.0 - c) * end.Y) / det};
+}
+
 int LeftTurn(const PieceKit& kit, const LoopPiece& piece) {
     const L_PARTDEF& def = DefOf(kit, piece);
     if (def.Type != PT_Curve)

@@ -30,6 +30,15 @@ T_PART PartOf(const PieceKit& kit, const LoopPiece& piece);
 Pose After(const PieceKit& kit, const LoopPiece& piece, Pose pose);
 // The start pose of every piece and, last, where the loop ends; from the origin.
 std::vector<Pose> PosesOf(const PieceKit& kit, const Loop& loop);
+// A vector in the plane, cm.
+struct Offset {
+    double X = 0.0, Y = 0.0;
+};
+// The vector as it turns with a heading.
+Offset Rotated(const Offset& v, QuarterDegrees angle);
+// From a joint at heading 0 to the centre a curve piece turns it about: a
+// curve's joint at heading h lies at the centre less the offset turned by h.
+Offset CurveCentre(const PieceKit& kit, const LoopPiece& curve);
 // Turn of a curve piece in quarter degrees, positive to the left.
 int LeftTurn(const PieceKit& kit, const LoopPiece& piece);
 // How often the curves change hand going round (the ends meet).

@@ -85,22 +85,65 @@ TEST_F(EveryLoopOf, ASmallBoxComesHomeWithinItsFrameAndItsPieces) {
     }
 }
 
-// Twelve curves and no straights: the ring, and the ring kinked by a right
-// curve on each side (the kinks must lie opposite to bring it home).
+// Curves and no straights: eight make the ring and nothing else (no slack
+// at all for where the arcs take the loop); twelve also make the ring kinked
+// by a right curve on each side (the kinks must lie opposite to bring it
+// home).
 TEST_F(EveryLoopOf, CurvesAloneCloseKinkedOnlyWhereTheKinksCancel) {
-    Box({{"C2-450", 12}});
-    std::set<std::string> plans;
-    bool kinked = false;
+    struct Case {
+        int Curves;
+        size_t Plans;
+        bool Kinked;
+    };
+    for (const Case c : {Case{8, 1, false}, Case{12, 2, true}}) {
+        SCOPED_TRACE(c.Curves);
+        Box({{"C2-450", c.Curves}});
+        std::set<std::string> plans;
+        bool kinked = false;
+        for (const Loop& loop : Loops({{0, 180, 360, 540}, 400, 400}, LoopSearchEnd::Complete)) {
+            const std::vector<Pose> poses = PosesOf(Kit, loop);
+            EXPECT_LE(std::hypot(poses.back().X, poses.back().Y), CLOSING_GAP_MM / 10.0);
+            EXPECT_LE(loop.size(), static_cast<size_t>(c.Curves));
+            plans.insert(PlanKey(Kit, loop));
+            kinked |= std::any_of(loop.begin(), loop.end(),
+                                  [&](const LoopPiece& p) { return LeftTurn(Kit, p) < 0; });
+        }
+        EXPECT_EQ(kinked, c.Kinked);
+        EXPECT_EQ(plans.size(), c.Plans); // the ring; five left, one right, five left, one right
+    }
+}
+
+// Tight and wide quarter turns in turn make a rounded square of curves alone:
+// the arcs still to come are not all of the first radius.
+TEST_F(EveryLoopOf, CurvesOfTwoRadiiCloseTogether) {
+    Box({{"C1-450", 4}, {"C2-450", 4}});
+    bool mixed = false;
     for (const Loop& loop : Loops({{0, 180, 360, 540}, 400, 400}, LoopSearchEnd::Complete)) {
         const std::vector<Pose> poses = PosesOf(Kit, loop);
         EXPECT_LE(std::hypot(poses.back().X, poses.back().Y), CLOSING_GAP_MM / 10.0);
-        EXPECT_LE(loop.size(), 12u);
-        plans.insert(PlanKey(Kit, loop));
-        kinked |= std::any_of(loop.begin(), loop.end(),
-                              [&](const LoopPiece& p) { return LeftTurn(Kit, p) < 0; });
+        mixed |= std::adjacent_find(loop.begin(), loop.end(),
+                                    [](const LoopPiece& a, const LoopPiece& b) {
+                                        return a.Shape != b.Shape;
+                                    }) != loop.end();
     }
-    EXPECT_TRUE(kinked);
-    EXPECT_EQ(plans.size(), 2u); // the ring; five left, one right, five left, one right
+    EXPECT_TRUE(mixed);
+}
+
+// Every joint of a run of one curve, either hand, lies where its heading
+// puts it on the circle about the curve's centre.
+TEST_F(EveryLoopOf, CurveJointsLieRoundTheirCentre) {
+    for (int shape = Kit.FirstCurve(); shape < static_cast<int>(Kit.Shapes.size()); ++shape)
+        for (uint8_t hand : {PS_LEFT, PS_RIGHT}) {
+            const LoopPiece curve{shape, hand, 0};
+            const Offset centre = CurveCentre(Kit, curve);
+            EXPECT_GT(std::hypot(centre.X, centre.Y), 10.0);
+            const Loop run = CurveRun(shape, 7, hand);
+            for (const Pose& at : PosesOf(Kit, run)) {
+                const Offset turned = Rotated(centre, at.Angle);
+                EXPECT_NEAR(at.X, centre.X - turned.X, 0.01) << at.Angle;
+                EXPECT_NEAR(at.Y, centre.Y - turned.Y, 0.01) << at.Angle;
+            }
+        }
 }
 
 TEST_F(EveryLoopOf, NothingInAFrameSmallerThanItsSmallestRing) {

@@ -109,6 +109,9 @@ TEST_F(RacerShapes, ChicanesAndDoubleBacksKeepALoopClosed) {
         EXPECT_GE(LongestArc(Kit, doubleBacks, tight, PS_LEFT), HALF);
         EXPECT_GE(LongestArc(Kit, doubleBacks, tight, PS_RIGHT), HALF);
         EXPECT_EQ(DirectionChanges(Kit, doubleBacks), 4);
+        for (const Loop* loop : {&chicanes, &doubleBacks})
+            EXPECT_TRUE(std::all_of(loop->begin(), loop->end(),
+                                    [](const LoopPiece& p) { return p.Height == 0; }));
     }
     EXPECT_EQ(bothWays, 3);
 }
