@@ -44,6 +44,7 @@ bool OptionsForRequest(A_APPL& appl, const SuggestRequest& request, SuggestOptio
     options.MinimumLapCm = static_cast<float>(request.MinimumLapCm);
     options.Crossing = request.Crossing;
     options.Bridges = request.Bridges;
+    options.Heights = HeightsFor(design.Brand, appl.ChosenHeights);
     options.Count = std::max(request.Count, 1);
     options.Order = request.Order;
     options.Stock = StockBudget(*design.Brand);

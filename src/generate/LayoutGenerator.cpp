@@ -2,10 +2,12 @@
 
 #include "AllLoops.h"
 #include "LoopMoves.h"
+#include "LoopRamps.h"
 #include "LoopSeeds.h"
 #include "SuggestOrder.h"
 #include "WhyNot.h"
 #include "base/UiText.h"
+#include "check/HeightCheck.h"
 #include "check/LayoutCheck.h"
 #include "defs/SharedPiece.h"
 #include "geometry/Placement.h"
@@ -99,7 +101,8 @@ class Search {
   public:
     Search(L_BRAND& brand, const SuggestOptions& options, JobProgress* progress)
         : Brand(brand), Options(options), Progress(progress), Kit(KitOf(brand, options.Budget)),
-          Pieces(PiecesOfKit(Kit)), Random(options.Seed),
+          Heights(options.Heights.value_or(DefaultHeightsFor(brand))), Pieces(PiecesOfKit(Kit)),
+          Random(options.Seed),
           Deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(options.TimeLimitSeconds))),
           Room(BoxOf(options.Table)), Turns(TurnsFor(options.Table)),
@@ -124,6 +127,7 @@ class Search {
     const SuggestOptions& Options;
     JobProgress* Progress;
     PieceKit Kit;
+    SystemHeights Heights;
     KitPieces Pieces;
     LoopRandom Random;
     Clock::time_point Deadline;
@@ -166,6 +170,8 @@ class Search {
     Move MakeMove(uint64_t seed) const;
     void Judge(Move& move) const;
     Loop NextEight(LoopRandom& random, Move& move) const;
+    Loop Ramped(Loop loop) const;
+    bool BuildableHeights(T_DESIGN& design) const;
     void Consider(Move& move);
     bool WithinBudget(const Loop& loop) const;
     bool RoughlyFits(const Loop& loop) const;
@@ -316,7 +322,10 @@ bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) co
     if (layout.LapCm() < Options.MinimumLapCm)
         return false;
     Footprint footprint;
-    if (!Fit(track, footprint, TurnsOf(SquareFirst(loop))) || !FindOverlaps(design).empty())
+    const bool raised =
+        std::any_of(loop.begin(), loop.end(), [](const LoopPiece& p) { return p.Height > 0; });
+    if (!Fit(track, footprint, TurnsOf(SquareFirst(loop))) ||
+        !(raised ? BuildableHeights(design) : FindOverlaps(design).empty()))
         return false;
     layout.Parts.assign(track.Parts.begin(), track.Parts.begin() + track.PartCount);
     layout.Start = Pose{track.X, track.Y, track.Angle};
@@ -448,8 +457,29 @@ Loop Search::NextEight(LoopRandom& random, Move& move) const {
         return {};
     move.EightKind = static_cast<int>(k);
     const size_t other = std::uniform_int_distribution<size_t>(0, kind.Lobes.size())(random);
-    return FigureEight(kind.Roads, move.NewLobe,
-                       other < kind.Lobes.size() ? kind.Lobes[other] : move.NewLobe);
+    return Ramped(FigureEight(kind.Roads, move.NewLobe,
+                              other < kind.Lobes.size() ? kind.Lobes[other] : move.NewLobe));
+}
+
+// A figure-eight over a bridge with its pass as high and its ramps as gentle
+// as the heights ask; nothing when its lobes leave no room for the ramps.
+Loop Search::Ramped(Loop loop) const {
+    const bool raised =
+        std::any_of(loop.begin(), loop.end(), [](const LoopPiece& p) { return p.Height > 0; });
+    return !raised || WithRamps(Kit, Heights, loop) ? loop : Loop{};
+}
+
+// A road over another with room enough under it, and ramps no steeper than
+// the cars manage (the check's own measure of a sound design).
+bool Search::BuildableHeights(T_DESIGN& design) const {
+    std::vector<CrossingPair> crossings;
+    std::vector<StackedPair> stacked;
+    if (!FindOverlaps(design, crossings, stacked).empty())
+        return false;
+    std::vector<bool> closed(MAX_TRACKS, false);
+    closed[0] = true;
+    const HeightFindings found = CheckHeights(design, closed, stacked, Heights);
+    return !found.TooSteep() && found.Clearances.empty();
 }
 
 // One candidate from its own seed, reading only what the search had kept
@@ -566,7 +596,7 @@ SuggestResult Search::Run() {
     const bool complete = SearchAll();
     if (!complete) {
         const float longest = static_cast<float>(std::max(Room.Width(), Room.Height()));
-        const LoopSink sink = [this](const Loop& loop) { Try(loop); };
+        const LoopSink sink = [this](const Loop& loop) { Try(Ramped(loop)); };
         SymmetricSeeds(Kit, longest, sink);
         DogBoneSeeds(Kit, longest / 2, sink);
         for (bool bridge : {false, true})

@@ -1,9 +1,11 @@
 #pragma once
 #include "Board.h"
 #include "base/JobProgress.h"
+#include "defs/SystemHeights.h"
 #include "geometry/PartGeometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,10 @@ struct SuggestOptions {
     std::vector<int64_t> Budget;
     float MinimumLapCm = 0.0f; // of the shorter lane
     bool Crossing = false;     // figure-eights through the brand's crossing
-    bool Bridges = false;      // figure-eights over a bridge one level up
+    bool Bridges = false;      // figure-eights over a bridge
+    // What a bridge is built to (its height, deck and ramps); the brand's
+    // own figures when none.
+    std::optional<SystemHeights> Heights;
     int Count = 8;
     SuggestOrder Order = SuggestOrder::Lap;
     // What the user owns of each part (by index), for the parts to buy; none

@@ -45,6 +45,8 @@ struct Generator : ::testing::Test {
         ASSERT_EQ(check.Tracks.size(), 1u);
         EXPECT_TRUE(check.Tracks[0].Closed) << check.Tracks[0].GapMillimetres << " mm";
         EXPECT_TRUE(check.Overlaps.empty());
+        EXPECT_FALSE(check.Heights.TooSteep());
+        EXPECT_TRUE(check.Heights.Clearances.empty());
         EXPECT_NEAR(check.Tracks[0].Lane1, layout.Lane1, 0.01);
         EXPECT_TRUE(
             FootprintInside(options.Table, FootprintOf(PlaceTrackAlone(Design->Tracks[0])), 0, 0));
@@ -244,10 +246,12 @@ TEST_F(Generator, FigureEightsCrossOnTheCrossingOrGoOverABridge) {
         bool Bridge;
         const char* FirstRoad;
         const char* SecondRoad;
+        long long Candidates;
     } cases[] = {
-        {"S132SPORT", 240, 130, false, "X350A", "X350B"},
-        {"S132SPORT", 240, 130, true, nullptr, nullptr},
-        {"W124WIDE", 360, 240, false, "X518", "X518"},
+        {"S132SPORT", 240, 130, false, "X350A", "X350B", 2500},
+        // A bridge's ramps need long lobes: a larger board, a longer search.
+        {"S132SPORT", 360, 240, true, nullptr, nullptr, 8000},
+        {"W124WIDE", 360, 240, false, "X518", "X518", 2500},
     };
     for (const EightCase& c : cases) {
         SCOPED_TRACE(std::string(c.Brand) + (c.Bridge ? " bridge" : " crossing"));
@@ -255,6 +259,7 @@ TEST_F(Generator, FigureEightsCrossOnTheCrossingOrGoOverABridge) {
         SuggestOptions options = Quick(RectangleBoard(c.Width, c.Height), UnlimitedBudget(brand));
         options.Crossing = !c.Bridge;
         options.Bridges = c.Bridge;
+        options.MaxCandidates = c.Candidates;
         const SuggestResult result = SuggestLayouts(brand, options);
         const auto eight = std::find_if(
             result.Layouts.begin(), result.Layouts.end(),
