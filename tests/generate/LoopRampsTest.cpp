@@ -1,9 +1,9 @@
 #include "generate/LoopRamps.h"
-#include "generate/LoopSeeds.h"
 #include "check/HeightCheck.h"
 #include "check/LayoutCheck.h"
 #include "defs/DefinitionsFile.h"
 #include "generate/LayoutGenerator.h"
+#include "generate/LoopSeeds.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,6 +86,24 @@ TEST_F(Ramps, FromThePassDownBothWaysNoSteeperThanComfortable) {
     }
     for (size_t k = 15; k < loop.size(); ++k)
         EXPECT_EQ(loop[k].Height, 0) << k;
+    EXPECT_TRUE(Gradients(loop).empty());
+}
+
+// Half straights by the pass cannot climb comfortably: the ramp waits for the
+// long ones beyond them (each piece's own length counts).
+TEST_F(Ramps, ShortPiecesByThePassStayLevelWithIt) {
+    const int main = Shape("S350"), half = Shape("S175");
+    Loop side{{main, 0, 1}, {main, 0, 1}, {half, 0, 0}, {half, 0, 0}};
+    side.insert(side.end(), 8, LoopPiece{main, 0, 0});
+    const Loop bend = CurveRun(Shape("C2-450"), 4, PS_LEFT);
+    side.insert(side.end(), bend.begin(), bend.end());
+    Loop loop = Doubled(side);
+    for (size_t k = 16; k < loop.size(); ++k)
+        loop[k].Height = 0; // the second side's pass stays on the floor
+    ASSERT_TRUE(WithRamps(Kit, Heights, loop));
+    EXPECT_EQ(loop[2].Height, 3);
+    EXPECT_EQ(loop[3].Height, 3);
+    EXPECT_EQ(loop[11].Height, 0);
     EXPECT_TRUE(Gradients(loop).empty());
 }
 

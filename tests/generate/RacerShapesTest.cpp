@@ -92,6 +92,7 @@ TEST_F(RacerShapes, ChicanesAndDoubleBacksKeepALoopClosed) {
     const Loop oval = Oval();
     const int tight = TightestCurve(Kit, HALF);
     int bothWays = 0;
+    size_t longestBack = 0;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         LoopRandom random(seed);
@@ -109,11 +110,38 @@ TEST_F(RacerShapes, ChicanesAndDoubleBacksKeepALoopClosed) {
         EXPECT_GE(LongestArc(Kit, doubleBacks, tight, PS_LEFT), HALF);
         EXPECT_GE(LongestArc(Kit, doubleBacks, tight, PS_RIGHT), HALF);
         EXPECT_EQ(DirectionChanges(Kit, doubleBacks), 4);
+        // Between its hairpins a double-back runs back up to three straights.
+        const size_t hairpin = static_cast<size_t>(HALF / Kit.Shapes[tight].Def().CurveAngle);
+        const size_t back = (doubleBacks.size() - oval.size()) / 2 - 2 * hairpin;
+        EXPECT_LE(back, 3u);
+        longestBack = std::max(longestBack, back);
         for (const Loop* loop : {&chicanes, &doubleBacks})
             EXPECT_TRUE(std::all_of(loop->begin(), loop->end(),
                                     [](const LoopPiece& p) { return p.Height == 0; }));
     }
     EXPECT_EQ(bothWays, 3);
+    EXPECT_EQ(longestBack, 3u);
+}
+
+// A box of curves alone still makes double-backs (nothing runs back between
+// the hairpins) and chicanes on its ring.
+TEST_F(RacerShapes, CurvesAloneMakeDoubleBacksAndChicanes) {
+    std::vector<int64_t> budget(Brand->PartCount, 0);
+    for (const char* code : {"C1-450", "C2-450"})
+        budget[Brand->IndexOfPart(Brand->FindCode(code))] = 40;
+    const PieceKit curves = KitOf(*Brand, budget);
+    ASSERT_EQ(curves.FirstCurve(), 0);
+    const int wide =
+        curves.Shapes[0].Def().CurveInnerRadius > curves.Shapes[1].Def().CurveInnerRadius ? 0 : 1;
+    const Loop ring = Doubled(CurveRun(wide, 4, PS_LEFT));
+    LoopRandom random(3);
+    const Loop doubleBacks = WithDoubleBacks(curves, ring, random);
+    ASSERT_FALSE(doubleBacks.empty());
+    EXPECT_TRUE(Closes(curves, doubleBacks));
+    EXPECT_EQ(doubleBacks.size(), ring.size() + 16u); // two hairpins of four each, twice
+    const Loop chicanes = WithChicanes(curves, ring, random);
+    ASSERT_FALSE(chicanes.empty());
+    EXPECT_TRUE(Closes(curves, chicanes));
 }
 
 TEST_F(RacerShapes, NothingToAddToALoopWithoutOppositeHeadings) {
