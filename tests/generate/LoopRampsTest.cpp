@@ -1,12 +1,6 @@
 #include "generate/LoopRamps.h"
+#include "UnlimitedKit.h"
 #include "check/HeightCheck.h"
-#include "check/LayoutCheck.h"
-#include "defs/DefinitionsFile.h"
-#include "generate/LayoutGenerator.h"
-#include "generate/LoopSeeds.h"
-
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -26,30 +20,9 @@ TEST(OverpassLevel, ClearanceAndDeckInWholeLevels) {
     }
 }
 
-// S132SPORT's straights and R2 curves, any number of them.
-struct Ramps : ::testing::Test {
-    std::unique_ptr<L_DEFINITIONS> Library = std::make_unique<L_DEFINITIONS>();
-    L_PARTDEF EmptyDef;
-    std::unique_ptr<T_DESIGN> Design = std::make_unique<T_DESIGN>(&EmptyDef);
-    L_BRAND* Brand = nullptr;
-    PieceKit Kit;
-    SystemHeights Heights;
+struct Ramps : UnlimitedKit {
+    SystemHeights Heights = DefaultHeightsFor(*Brand);
 
-    Ramps() {
-        FillAngleTable();
-        LoadDefinitions(*Library, VIRELDO_DATA);
-        Brand = Library->FindBrand("S132SPORT");
-        Kit = KitOf(*Brand, UnlimitedBudget(*Brand));
-        Heights = DefaultHeightsFor(*Brand);
-    }
-    int Shape(const char* code) const {
-        for (int s = 0; s < static_cast<int>(Kit.Shapes.size()); ++s)
-            for (const L_PARTDEF* part : Kit.Shapes[s].Parts)
-                if (part->Code == code)
-                    return s;
-        ADD_FAILURE() << code;
-        return 0;
-    }
     // An oval: a run of straights of one code and a half turn of R2 curves,
     // laid twice; two pieces raised from raised on.
     Loop Oval(const char* straight, int straights, size_t raised = 0) const {
@@ -62,10 +35,7 @@ struct Ramps : ::testing::Test {
     }
     // The gradients the check finds on the loop laid as a design.
     std::vector<GradientFinding> Gradients(const Loop& loop) {
-        SuggestedLayout layout;
-        for (const LoopPiece& piece : loop)
-            layout.Parts.push_back(PartOf(Kit, piece));
-        LayLayout(*Design, *Brand, layout);
+        Lay(loop);
         std::vector<GradientFinding> found;
         CheckGradients(ProfileOf(Design->Tracks[0], true, Heights.LevelMm), 0, Heights, found);
         return found;

@@ -1,39 +1,15 @@
+#include "UnlimitedKit.h"
 #include "check/LayoutCheck.h"
-#include "defs/DefinitionsFile.h"
-#include "generate/LayoutGenerator.h"
 #include "generate/LoopMoves.h"
 
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
 constexpr int HALF = FULL_TURN / 2;
 
-// S132SPORT with any number of its plain straights and curves.
-struct RacerShapes : ::testing::Test {
-    std::unique_ptr<L_DEFINITIONS> Library = std::make_unique<L_DEFINITIONS>();
-    L_PARTDEF EmptyDef;
-    std::unique_ptr<T_DESIGN> Design = std::make_unique<T_DESIGN>(&EmptyDef);
-    L_BRAND* Brand = nullptr;
-    PieceKit Kit;
-
-    RacerShapes() {
-        FillAngleTable();
-        LoadDefinitions(*Library, VIRELDO_DATA);
-        Brand = Library->FindBrand("S132SPORT");
-        Kit = KitOf(*Brand, UnlimitedBudget(*Brand));
-    }
-    int Shape(const char* code) const {
-        for (int s = 0; s < static_cast<int>(Kit.Shapes.size()); ++s)
-            for (const L_PARTDEF* part : Kit.Shapes[s].Parts)
-                if (part->Code == code)
-                    return s;
-        ADD_FAILURE() << code;
-        return 0;
-    }
+struct RacerShapes : UnlimitedKit {
     // Four standard straights and a half turn of R2 curves, laid twice.
     Loop Oval() const {
         const int straight = Shape("S350"), curve = Shape("C2-450");
@@ -48,10 +24,7 @@ struct RacerShapes : ::testing::Test {
     }
     // Closed and clear of itself, as the check says.
     bool Sound(const Loop& loop) {
-        SuggestedLayout layout;
-        for (const LoopPiece& piece : loop)
-            layout.Parts.push_back(PartOf(Kit, piece));
-        LayLayout(*Design, *Brand, layout);
+        Lay(loop);
         const CheckResult check = CheckDesign(*Design);
         return check.Tracks[0].Closed && check.Overlaps.empty();
     }
