@@ -322,8 +322,7 @@ bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) co
     if (layout.LapCm() < Options.MinimumLapCm)
         return false;
     Footprint footprint;
-    const bool raised =
-        std::any_of(loop.begin(), loop.end(), [](const LoopPiece& p) { return p.Height > 0; });
+    const bool raised = Raised(loop);
     if (!Fit(track, footprint, TurnsOf(SquareFirst(loop))) ||
         !(raised ? BuildableHeights(design) : FindOverlaps(design).empty()))
         return false;
@@ -334,10 +333,9 @@ bool Search::Lay(const Loop& loop, T_DESIGN& design, SuggestedLayout& layout) co
     layout.Corners = CornersOf(layout.Parts);
     layout.RadiusChanges = RadiusChangesOf(layout.Parts);
     layout.ToBuy = PartsToBuy(Brand, layout.Parts, Options.Stock);
-    for (const LoopPiece& piece : loop) {
+    layout.Bridge = raised;
+    for (const LoopPiece& piece : loop)
         layout.Crossing |= piece.Shape < 0;
-        layout.Bridge |= piece.Height > 0;
-    }
     return true;
 }
 
@@ -464,9 +462,7 @@ Loop Search::NextEight(LoopRandom& random, Move& move) const {
 // A figure-eight over a bridge with its pass as high and its ramps as gentle
 // as the heights ask; nothing when its lobes leave no room for the ramps.
 Loop Search::Ramped(Loop loop) const {
-    const bool raised =
-        std::any_of(loop.begin(), loop.end(), [](const LoopPiece& p) { return p.Height > 0; });
-    return !raised || WithRamps(Kit, Heights, loop) ? loop : Loop{};
+    return !Raised(loop) || WithRamps(Kit, Heights, loop) ? loop : Loop{};
 }
 
 // A road over another with room enough under it, and ramps no steeper than

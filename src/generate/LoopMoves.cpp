@@ -63,6 +63,23 @@ bool Plain(const LoopPiece& piece) {
     return piece.Shape >= 0 && piece.Height == 0;
 }
 
+// Pieces of one curve shape drawn at random, each in the hand drawn first or
+// (where counter says so) the other, added at two places that head opposite
+// ways.
+Loop WithCurveFigure(const PieceKit& kit, const Loop& loop, LoopRandom& random,
+                     std::initializer_list<bool> counter) {
+    const int curves = static_cast<int>(kit.Shapes.size()) - kit.FirstCurve();
+    size_t i = 0, j = 0;
+    if (curves == 0 || !OppositePlaces(Headings(kit, loop), random, i, j))
+        return {};
+    const int shape = kit.FirstCurve() + Pick(random, curves);
+    const bool leftFirst = Chance(random, 0.5);
+    Loop figure;
+    for (bool other : counter)
+        figure.push_back({shape, leftFirst != other ? PS_LEFT : PS_RIGHT, 0});
+    return InsertedTwice(loop, i, j, figure);
+}
+
 } // namespace
 
 KitPieces PiecesOfKit(const PieceKit& kit) {
@@ -104,28 +121,11 @@ Loop Shrunk(const PieceKit& kit, const Loop& loop, LoopRandom& random) {
 }
 
 Loop WithSBends(const PieceKit& kit, const Loop& loop, LoopRandom& random) {
-    const int curves = static_cast<int>(kit.Shapes.size()) - kit.FirstCurve();
-    size_t i = 0, j = 0;
-    if (curves == 0 || !OppositePlaces(Headings(kit, loop), random, i, j))
-        return {};
-    const int shape = kit.FirstCurve() + Pick(random, curves);
-    const bool leftFirst = Chance(random, 0.5);
-    const Loop bend{{shape, leftFirst ? PS_LEFT : PS_RIGHT, 0},
-                    {shape, leftFirst ? PS_RIGHT : PS_LEFT, 0}};
-    return InsertedTwice(loop, i, j, bend);
+    return WithCurveFigure(kit, loop, random, {false, true});
 }
 
 Loop WithChicanes(const PieceKit& kit, const Loop& loop, LoopRandom& random) {
-    const int curves = static_cast<int>(kit.Shapes.size()) - kit.FirstCurve();
-    size_t i = 0, j = 0;
-    if (curves == 0 || !OppositePlaces(Headings(kit, loop), random, i, j))
-        return {};
-    const int shape = kit.FirstCurve() + Pick(random, curves);
-    const uint8_t first = Chance(random, 0.5) ? PS_LEFT : PS_RIGHT;
-    const uint8_t counter = first == PS_LEFT ? PS_RIGHT : PS_LEFT;
-    const Loop chicane{
-        {shape, first, 0}, {shape, counter, 0}, {shape, counter, 0}, {shape, first, 0}};
-    return InsertedTwice(loop, i, j, chicane);
+    return WithCurveFigure(kit, loop, random, {false, true, true, false});
 }
 
 Loop WithDoubleBacks(const PieceKit& kit, const Loop& loop, LoopRandom& random) {

@@ -48,6 +48,10 @@ Offset CurveCentre(const PieceKit& kit, const LoopPiece& curve) {
     return {((1.0 - c) * end.X - s * end.Y) / det, (s * end.X + (1.0 - c) * end.Y) / det};
 }
 
+bool Raised(const Loop& loop) {
+    return std::any_of(loop.begin(), loop.end(), [](const LoopPiece& p) { return p.Height > 0; });
+}
+
 int LeftTurn(const PieceKit& kit, const LoopPiece& piece) {
     const L_PARTDEF& def = DefOf(kit, piece);
     if (def.Type != PT_Curve)

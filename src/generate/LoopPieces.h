@@ -39,6 +39,8 @@ Offset Rotated(const Offset& v, QuarterDegrees angle);
 // From a joint at heading 0 to the centre a curve piece turns it about: a
 // curve's joint at heading h lies at the centre less the offset turned by h.
 Offset CurveCentre(const PieceKit& kit, const LoopPiece& curve);
+// Whether any piece lies above the floor.
+bool Raised(const Loop& loop);
 // Turn of a curve piece in quarter degrees, positive to the left.
 int LeftTurn(const PieceKit& kit, const LoopPiece& piece);
 // How often the curves change hand going round (the ends meet).
