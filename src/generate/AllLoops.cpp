@@ -3,6 +3,8 @@
 #include "PieceCounts.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
 #include <unordered_map>
 
@@ -51,6 +53,8 @@ struct Place {
     double StraightLeft = 0.0;   // what the straights left can still run, cm
     std::vector<MixSet> Left;    // of each group
     std::vector<Extent> Extents; // of the joints, in each turn tried
+    std::vector<Extent> Centres; // of the curves' centre path, in each turn tried
+    long long Longest = 0;       // straight run
 };
 
 // The first half of a loop, up to where it has first turned half round.
@@ -60,6 +64,7 @@ struct FirstHalf {
     size_t Runs = 0; // where its runs start in the pool
     size_t Count = 0;
     size_t Extents = 0; // where its extents start in theirs
+    long long Longest = 0;
 };
 
 PieceGroup GroupOf(const PieceKit& kit, std::vector<int> shapes) {
@@ -86,8 +91,8 @@ Direction Ahead(QuarterDegrees angle) {
     return {-SinQ(angle), CosQ(angle)};
 }
 
-// Square cells as wide as a loop may miss its start: halves that meet lie in
-// the same cell or a neighbouring one.
+// Columns as wide as a loop may miss its start: halves that meet, the closing
+// run between them, lie in the same column or a neighbouring one.
 long long CellAt(double at) {
     return static_cast<long long>(std::floor(at / CLOSING_CM));
 }
@@ -125,6 +130,7 @@ class Enumeration {
     LoopSearchEnd Run() {
         Place start;
         start.Extents.resize(Frame.Turns.size());
+        start.Centres.assign(Frame.Turns.size(), Extent{FLT_MAX, -FLT_MAX, FLT_MAX, -FLT_MAX});
         for (const PieceGroup& group : Groups) {
             // A run names its group in a byte.
             if (!group.Counts.Followable() || Groups.size() > UINT8_MAX)
@@ -132,9 +138,11 @@ class Enumeration {
             start.Left.push_back(group.Counts.Full());
         }
         for (const KitShape& shape : Kit.Shapes)
-            if (shape.Curve())
+            if (shape.Curve()) {
                 start.TurnLeft += shape.Total * shape.Def().CurveAngle;
-            else
+                SmallestTurn = std::min<long long>(SmallestTurn, shape.Def().CurveAngle);
+                TotalTurn += shape.Total * shape.Def().CurveAngle;
+            } else
                 start.StraightLeft += shape.Total * shape.Def().StraightLength;
         for (int sign : {1, -1}) {
             Sign = sign;
@@ -142,9 +150,13 @@ class Enumeration {
             Firsts.clear();
             Pool.clear();
             ExtentPool.clear();
-            Cells.clear();
-            Arcs(start, true, PS_LEFT); // a mirrored loop is the same layout
-            Straights(start, false);    // the closing run, laid backwards
+            Columns.clear();
+            // A loop turning right has a left arc (else it is a loop turning
+            // left mirrored) and is laid from one.
+            Arcs(start, true, Sign > 0 ? 0 : PS_LEFT);
+            SortColumns();
+            Join(start); // the closing run all of the second half
+            Arcs(start, false);
         }
         return End;
     }
@@ -163,11 +175,25 @@ class Enumeration {
     Offset Centre;
     double OffWith = 0.0, OffAgainst = 0.0;
     int Sign = 1; // whether the loops turn round to the left or right
-    Plan Runs;    // of the half being laid; the second half backwards
+    // Across a loop of one radius, where it goes round its curves' centres
+    // path (the centre a curve in its own turn would have, which moves
+    // along the heading on straights and on arcs against the turn), it is
+    // that path's width and the curve's outside (kerb and all) on both
+    // sides: always, when the loop only turns one way; else the ways across
+    // whose headings no arc against the turn sweeps (in the width of
+    // the loop's one such arc, laid first).
+    bool OneRadius = false;
+    double Outside = 0.0;                   // from a curve's centre, cm
+    std::vector<std::array<bool, 2>> Clean; // in each turn, across x and y
+    long long SmallestTurn = FULL_TURN;     // of a curve
+    long long TotalTurn = 0;
+    Plan Runs; // of the half being laid; the second half backwards
     std::vector<FirstHalf> Firsts;
     Plan Pool;
     std::vector<Extent> ExtentPool;
-    std::unordered_map<long long, std::vector<size_t>> Cells; // first halves by where they end
+    // First halves by their turn and across where they end (heading 0 runs
+    // along y), each column from the least y.
+    std::unordered_map<long long, std::vector<size_t>> Columns;
     long long Steps = 0;
     LoopSearchEnd End = LoopSearchEnd::Complete;
 
@@ -181,23 +207,37 @@ class Enumeration {
         return End == LoopSearchEnd::Complete;
     }
 
+    void Add(Extent& e, double wx, double wy, size_t t) const {
+        const float x = static_cast<float>(wx * Cos[t] - wy * Sin[t]);
+        const float y = static_cast<float>(wx * Sin[t] + wy * Cos[t]);
+        e.MinX = std::min(e.MinX, x);
+        e.MaxX = std::max(e.MaxX, x);
+        e.MinY = std::min(e.MinY, y);
+        e.MaxY = std::max(e.MaxY, y);
+    }
+    bool Within(const Extent& e, double beyond) const {
+        return e.MaxX - e.MinX + beyond <= Frame.Width && e.MaxY - e.MinY + beyond <= Frame.Height;
+    }
+    bool AroundCentres(const Extent& e, size_t t) const {
+        if (!OneRadius)
+            return true;
+        const double beyond = 2 * Outside - CLOSING_CM - ROUNDING_CM;
+        return (!Clean[t][0] || e.MaxX - e.MinX + beyond <= Frame.Width) &&
+               (!Clean[t][1] || e.MaxY - e.MinY + beyond <= Frame.Height);
+    }
     // Adds the points across the road at a joint (local u from the joint's
-    // side of the road) and says whether all points so far fit the board in
-    // one of the turns.
-    bool Fits(std::vector<Extent>& extents, const Pose& at, float across, float beyond) const {
+    // side of the road) and, of a loop of one radius, the curves' centre
+    // there; says whether all so far fit the board in one of the turns.
+    bool Fits(Place& place, const Pose& at, float across, float beyond) const {
         const PartFrame frame(at, 1.0f);
+        const Offset centre = Rotated(Centre, at.Angle);
         bool any = false;
-        for (size_t t = 0; t < extents.size(); ++t) {
-            Extent& e = extents[t];
-            for (float u : {beyond, across}) {
-                const float wx = frame.WorldX(u, 0.0f), wy = frame.WorldY(u, 0.0f);
-                const float x = wx * Cos[t] - wy * Sin[t], y = wx * Sin[t] + wy * Cos[t];
-                e.MinX = std::min(e.MinX, x);
-                e.MaxX = std::max(e.MaxX, x);
-                e.MinY = std::min(e.MinY, y);
-                e.MaxY = std::max(e.MaxY, y);
-            }
-            any |= e.MaxX - e.MinX <= Frame.Width && e.MaxY - e.MinY <= Frame.Height;
+        for (size_t t = 0; t < place.Extents.size(); ++t) {
+            for (float u : {beyond, across})
+                Add(place.Extents[t], frame.WorldX(u, 0.0f), frame.WorldY(u, 0.0f), t);
+            if (OneRadius)
+                Add(place.Centres[t], at.X + centre.X, at.Y + centre.Y, t);
+            any |= Within(place.Extents[t], 0.0) && AroundCentres(place.Centres[t], t);
         }
         return any;
     }
@@ -205,21 +245,27 @@ class Enumeration {
     // arc's kerb outside it.
     bool FitsStraight(Place& place) const {
         const L_PARTDEF& def = Kit.Shapes[Groups[STRAIGHTS].Shapes.front()].Def();
-        return Fits(place.Extents, place.At, def.StraightWidth, 0.0f);
+        return Fits(place, place.At, def.StraightWidth, 0.0f);
     }
     bool FitsArc(Place& place, size_t g, uint8_t hand, const Pose& at) const {
         const L_PARTDEF& def = Kit.Shapes[Groups[g].Shapes.front()].Def();
         const float width = def.CurveOuterRadius - def.CurveInnerRadius;
         // The road lies right of a joint; a left curve's outside is there.
-        return hand == PS_LEFT ? Fits(place.Extents, at, width, -def.OuterBorderWidth)
-                               : Fits(place.Extents, at, 0.0f, width + def.OuterBorderWidth);
+        return hand == PS_LEFT ? Fits(place, at, width, -def.OuterBorderWidth)
+                               : Fits(place, at, 0.0f, width + def.OuterBorderWidth);
     }
 
-    bool FitTogether(const Extent* a, const std::vector<Extent>& b) const {
-        for (size_t t = 0; t < b.size(); ++t)
-            if (std::max(a[t].MaxX, b[t].MaxX) - std::min(a[t].MinX, b[t].MinX) <= Frame.Width &&
-                std::max(a[t].MaxY, b[t].MaxY) - std::min(a[t].MinY, b[t].MinY) <= Frame.Height)
+    // The second half moved back by the closing run.
+    bool FitTogether(const Extent* a, const std::vector<Extent>& b, double closing) const {
+        for (size_t t = 0; t < b.size(); ++t) {
+            const float dx = static_cast<float>(closing * Sin[t]);
+            const float dy = static_cast<float>(-closing * Cos[t]);
+            if (std::max(a[t].MaxX, b[t].MaxX + dx) - std::min(a[t].MinX, b[t].MinX + dx) <=
+                    Frame.Width &&
+                std::max(a[t].MaxY, b[t].MaxY + dy) - std::min(a[t].MinY, b[t].MinY + dy) <=
+                    Frame.Height)
                 return true;
+        }
         return false;
     }
 
@@ -243,11 +289,36 @@ class Enumeration {
             return std::hypot(centre.X - Centre.X, centre.Y - Centre.Y) * QUARTER_RADIANS;
         };
         OffWith = OffAgainst = 0.0;
+        // More than one arc against the turn would leave its headings open.
+        OneRadius = Groups.size() == 2 && (Sign > 0 || TotalTurn < FULL_TURN + 4 * SmallestTurn);
+        if (OneRadius) {
+            const L_PARTDEF& def = Kit.Shapes[Kit.FirstCurve()].Def();
+            Outside = def.CurveOuterRadius + def.OuterBorderWidth;
+            CleanWays();
+        }
         for (int s = Kit.FirstCurve(); s < static_cast<int>(Kit.Shapes.size()); ++s) {
             OffWith = std::max(OffWith, off({s, with, 0}));
             OffAgainst = std::max(OffAgainst, off({s, against, 0}));
         }
     }
+    // Across x and y in each turn: clean unless the heading on which a curve
+    // goes furthest that way, or back, lies within the arc against the turn
+    // (a left arc from heading 0, of at most half the curves' spare turn).
+    void CleanWays() {
+        const long long kink = Sign > 0 ? -1 : (TotalTurn - FULL_TURN) / 2;
+        const double radius = std::hypot(Centre.X, Centre.Y);
+        Clean.assign(Frame.Turns.size(), {true, true});
+        for (size_t t = 0; t < Frame.Turns.size(); ++t)
+            for (QuarterDegrees heading = 0; heading <= kink; ++heading) {
+                const Offset out = Rotated(Centre, heading);
+                // Across x the board's x axis is (cos, -sin) of the turn.
+                const double x = (out.X * Cos[t] - out.Y * Sin[t]) / radius;
+                const double y = (out.X * Sin[t] + out.Y * Cos[t]) / radius;
+                Clean[t][0] = Clean[t][0] && std::abs(std::abs(x) - 1.0) > 1e-6;
+                Clean[t][1] = Clean[t][1] && std::abs(std::abs(y) - 1.0) > 1e-6;
+            }
+    }
+
     // Whether the straights and arcs left can still bring the loop home: the
     // arcs to come move the joint from where the heading puts it on the first
     // radius's circle to where the start's heading does, and the rest of
@@ -290,14 +361,17 @@ class Enumeration {
         return fits;
     }
 
-    void Arcs(const Place& place, bool forward, uint8_t onlyHand) {
+    void Arcs(const Place& place, bool forward, uint8_t onlyHand = 0) {
         // An arc straight after one of its own radius and hand is one arc.
         const bool joined =
             Runs.size() >= 2 && Runs.back().Group == STRAIGHTS && Runs.back().Value == 0;
         for (size_t g = 1; g < Groups.size(); ++g)
             for (uint8_t hand : {PS_LEFT, PS_RIGHT}) {
-                if ((onlyHand && hand != onlyHand) || (joined && Runs[Runs.size() - 2].Group == g &&
-                                                       Runs[Runs.size() - 2].Hand == hand))
+                // A loop turning left with right arcs in it is found
+                // mirrored: turning right, with left arcs.
+                if ((Sign > 0 && hand == PS_RIGHT) || (onlyHand && hand != onlyHand) ||
+                    (joined && Runs[Runs.size() - 2].Group == g &&
+                     Runs[Runs.size() - 2].Hand == hand))
                     continue;
                 for (long long turn : Groups[g].Values)
                     if (turn > 0 && turn <= place.TurnLeft)
@@ -350,6 +424,9 @@ class Enumeration {
             place.At.X += static_cast<float>(way * ahead.X * length);
             place.At.Y += static_cast<float>(way * ahead.Y * length);
             place.StraightLeft -= length;
+            if (Sign > 0 && value > place.Longest)
+                Lengthen(place, way * length);
+            place.Longest = std::max(place.Longest, value);
             // An empty run adds no joint (and a box may hold no straights).
             if (value > 0 && !FitsStraight(place))
                 return; // a longer run lies farther out still
@@ -358,8 +435,21 @@ class Enumeration {
             Runs.push_back({STRAIGHTS, 0, value});
             if (!forward && Sign * place.Turned <= HALF)
                 Join(place);
-            Arcs(place, forward, 0);
+            Arcs(place, forward);
             Runs.pop_back();
+        }
+    }
+
+    // A loop turning left is laid from the arc after its longest straight
+    // run: the closing run, on heading 0 into the start, is at least as long
+    // as any run so far (a half laid backwards is laid as if it were empty).
+    void Lengthen(Place& place, double way) const {
+        const L_PARTDEF& def = Kit.Shapes[Groups[STRAIGHTS].Shapes.front()].Def();
+        for (size_t t = 0; t < place.Centres.size(); ++t) {
+            Add(place.Extents[t], 0.0, -way, t);
+            Add(place.Extents[t], def.StraightWidth, -way, t);
+            if (OneRadius)
+                Add(place.Centres[t], Centre.X, Centre.Y - way, t);
         }
     }
 
@@ -368,31 +458,53 @@ class Enumeration {
             End = LoopSearchEnd::TooLarge;
             return;
         }
-        Firsts.push_back({place.At, place.Turned, Pool.size(), Runs.size(), ExtentPool.size()});
+        Firsts.push_back(
+            {place.At, place.Turned, Pool.size(), Runs.size(), ExtentPool.size(), place.Longest});
         Pool.insert(Pool.end(), Runs.begin(), Runs.end());
         ExtentPool.insert(ExtentPool.end(), place.Extents.begin(), place.Extents.end());
-        Cells[CellOf(CellAt(place.At.X), CellAt(place.At.Y))].push_back(Firsts.size() - 1);
+        Columns[CellOf(CellAt(place.At.X), place.Turned)].push_back(Firsts.size() - 1);
+    }
+    void SortColumns() {
+        for (auto& [key, column] : Columns)
+            std::sort(column.begin(), column.end(),
+                      [this](size_t a, size_t b) { return Firsts[a].At.Y < Firsts[b].At.Y; });
     }
 
-    // The second half (laid backwards) joined to every first half that ends
-    // where it begins.
+    // The second half, laid backwards from the start as if the closing run
+    // were empty, joined to every first half that ends behind it by a
+    // closing run the straights make.
     void Join(const Place& second) {
         const Pose& at = second.At;
-        const long long cx = CellAt(at.X), cy = CellAt(at.Y);
-        for (long long dx = -1; dx <= 1; ++dx)
-            for (long long dy = -1; dy <= 1; ++dy) {
-                const auto cell = Cells.find(CellOf(cx + dx, cy + dy));
-                if (cell == Cells.end())
-                    continue;
-                for (size_t first : cell->second)
-                    JoinTo(Firsts[first], second);
-            }
+        const double longest = static_cast<double>(Groups[STRAIGHTS].Values.back()) / LENGTH_UNITS;
+        const long long turned = Sign * FULL_TURN - second.Turned;
+        for (long long dx = -1; dx <= 1; ++dx) {
+            const auto column = Columns.find(CellOf(CellAt(at.X) + dx, turned));
+            if (column == Columns.end())
+                continue;
+            const auto below = [this](size_t first, double y) { return Firsts[first].At.Y < y; };
+            auto first = std::lower_bound(column->second.begin(), column->second.end(),
+                                          at.Y - longest - CLOSING_CM, below);
+            for (; first != column->second.end() && Firsts[*first].At.Y <= at.Y + CLOSING_CM;
+                 ++first)
+                JoinTo(Firsts[*first], second);
+        }
     }
 
     void JoinTo(const FirstHalf& first, const Place& second) {
-        if (first.Turned + second.Turned != Sign * FULL_TURN ||
-            std::hypot(first.At.X - second.At.X, first.At.Y - second.At.Y) > CLOSING_CM ||
-            !FitTogether(&ExtentPool[first.Extents], second.Extents))
+        const std::vector<long long>& values = Groups[STRAIGHTS].Values;
+        const double gap = second.At.Y - first.At.Y;
+        auto value = std::lower_bound(values.begin(), values.end(),
+                                      std::llround((gap - CLOSING_CM) * LENGTH_UNITS));
+        for (; value != values.end() && *value <= (gap + CLOSING_CM) * LENGTH_UNITS; ++value)
+            JoinBy(first, second, *value);
+    }
+
+    void JoinBy(const FirstHalf& first, const Place& second, long long closing) {
+        const double length = static_cast<double>(closing) / LENGTH_UNITS;
+        if ((Sign > 0 && closing < std::max(first.Longest, second.Longest)) ||
+            std::hypot(first.At.X - second.At.X, first.At.Y - (second.At.Y - length)) >
+                CLOSING_CM ||
+            !FitTogether(&ExtentPool[first.Extents], second.Extents, length))
             return;
         const PlanRun& last = Pool[first.Runs + first.Count - 1];
         // An arc going on where the halves meet is one arc: the first half
@@ -403,6 +515,7 @@ class Enumeration {
         Plan plan(Pool.begin() + static_cast<std::ptrdiff_t>(first.Runs),
                   Pool.begin() + static_cast<std::ptrdiff_t>(first.Runs + first.Count));
         plan.insert(plan.end(), Runs.rbegin(), Runs.rend());
+        plan.push_back({STRAIGHTS, 0, closing});
         Emit(plan);
     }
 

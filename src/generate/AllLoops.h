@@ -5,10 +5,12 @@
 
 // Every plan of a closed loop a small box of track makes: arcs and straight
 // runs by their turn and length (whatever pieces make them, as long as the
-// box holds pieces for all of them at once), from a left arc (a mirrored loop
-// is the same layout), cut short wherever the loop could no longer come home
-// or would no longer fit the board. A plan may still come up from another
-// start or the other way round; the caller keeps one of each.
+// box holds pieces for all of them at once), cut short wherever the loop
+// could no longer come home or would no longer fit the board. A mirrored loop
+// is the same layout: loops turning left are laid with left arcs only, from
+// the arc after their longest straight run; loops turning right have a left
+// arc and are laid from one. A plan may still come up from another start or
+// the other way round; the caller keeps one of each.
 
 // The box the joints of a loop must fit in, in one of the turns tried.
 struct LoopFrame {

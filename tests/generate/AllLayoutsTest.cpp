@@ -223,7 +223,8 @@ struct BoardCase {
 };
 
 TEST_F(AllLayouts, ASmallBoxGivesEveryLayoutItMakesAndSaysSo) {
-    for (const BoardCase board : {BoardCase{150, 100}, BoardCase{240, 120}, BoardCase{400, 200}}) {
+    for (const BoardCase board :
+         {BoardCase{150, 100}, BoardCase{240, 120}, BoardCase{400, 200}, BoardCase{114, 204}}) {
         SCOPED_TRACE(std::to_string(board.Width) + " x " + std::to_string(board.Height));
         SuggestOptions options;
         options.Table = RectangleBoard(board.Width, board.Height);

@@ -55,22 +55,20 @@ struct EveryLoopOf : ::testing::Test {
 };
 
 // Frames that hold every loop of the box, and frames that hold some of them
-// in one direction only.
+// in one direction only (a frame on end holds the same loops turned).
 TEST_F(EveryLoopOf, ASmallBoxComesHomeWithinItsFrameAndItsPieces) {
     struct Case {
         double Width, Height;
-        size_t AtLeast;
+        size_t Plans;
     };
-    size_t roomiest = 0;
-    for (const Case c : {Case{200, 100, 10}, Case{150, 95, 3}, Case{95, 150, 3}}) {
+    for (const Case c : {Case{200, 100, 6}, Case{150, 95, 4}, Case{95, 150, 4}}) {
         SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
         const LoopFrame frame{{0, 180, 360, 540}, c.Width, c.Height};
         const std::vector<Loop> loops = Loops(frame, LoopSearchEnd::Complete);
-        EXPECT_GE(loops.size(), c.AtLeast);
-        if (roomiest == 0)
-            roomiest = loops.size();
-        else
-            EXPECT_LT(loops.size(), roomiest);
+        std::set<std::string> plans;
+        for (const Loop& loop : loops)
+            plans.insert(PlanKey(Kit, loop));
+        EXPECT_EQ(plans.size(), c.Plans);
         for (const Loop& loop : loops) {
             const std::vector<Pose> poses = PosesOf(Kit, loop);
             EXPECT_LE(std::hypot(poses.back().X, poses.back().Y), CLOSING_GAP_MM / 10.0);

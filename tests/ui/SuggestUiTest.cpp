@@ -133,14 +133,35 @@ class SuggestUiTest : public QObject {
             form->findChild<QSpinBox*>("ProposalCount")->setValue(c.Count);
             form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(60);
             form->Suggest();
-            // While it runs the bar says it is trying every layout.
-            auto* progress = form->findChild<QProgressBar*>("SuggestProgress");
-            QTRY_VERIFY_WITH_TIMEOUT(progress->text().startsWith("Trying every layout: "), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), SEARCH_MS);
             QCOMPARE(form->ProposalCount(), c.Shown);
             const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
             QVERIFY2(status.contains(c.Says), qPrintable(status));
         }
+    }
+
+    // While it tries every layout the bar says so (a starter box takes long
+    // enough to be seen; a small one is done at once).
+    void theBarSaysWhileItTriesEveryLayout() {
+        MainFixture f;
+        auto form = Form(f);
+        L_BRAND& brand = *f.Design().Brand;
+        for (int i = 0; i < brand.PartCount; ++i)
+            brand.Parts[i].Stock = 0;
+        for (const auto& [code, stock] :
+             {std::pair{"S350", 4}, std::pair{"S175", 2}, std::pair{"S088", 2},
+              std::pair{"S078", 4}, std::pair{"SF175", 1}, std::pair{"SP350", 1},
+              std::pair{"C2-450", 8}, std::pair{"C2-225", 2}})
+            brand.FindCode(code)->Stock = stock;
+        form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+        form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(600);
+        form->Suggest();
+        auto* progress = form->findChild<QProgressBar*>("SuggestProgress");
+        QTRY_VERIFY_WITH_TIMEOUT(progress->text().startsWith("Trying every layout: "), 10000);
+        form->findChild<QPushButton*>("CancelSearchButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), SEARCH_MS);
+        QCOMPARE(QString::fromStdString(ProgressSummary(5, false)),
+                 QString("5 distinct layouts found"));
     }
 
     // The order chosen ranks the proposals and the status names it.
