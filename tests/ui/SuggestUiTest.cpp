@@ -37,6 +37,17 @@ class SuggestUiTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!form.Searching(), SEARCH_MS);
     }
 
+    // Only these parts in stock, and only parts in stock asked for.
+    static void StockOnly(MainFixture& f, TSuggestForm& form,
+                          std::initializer_list<std::pair<const char*, int>> stock) {
+        L_BRAND& brand = *f.Design().Brand;
+        for (int i = 0; i < brand.PartCount; ++i)
+            brand.Parts[i].Stock = 0;
+        for (const auto& [code, count] : stock)
+            brand.FindCode(code)->Stock = count;
+        form.findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+    }
+
   private slots:
     // "Only parts in stock" draws on the stock: the open design, which a
     // suggestion replaces, takes nothing of it.
@@ -96,12 +107,7 @@ class SuggestUiTest : public QObject {
     void theStatusSaysWhyNoLoopComesAndWhatToBuy() {
         MainFixture f;
         auto form = Form(f);
-        L_BRAND& brand = *f.Design().Brand;
-        for (int i = 0; i < brand.PartCount; ++i)
-            brand.Parts[i].Stock = 0;
-        brand.FindCode("S350")->Stock = 10;
-        brand.FindCode("C2-450")->Stock = 6;
-        form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+        StockOnly(f, *form, {{"S350", 10}, {"C2-450", 6}});
         Search(*form);
         QCOMPARE(form->ProposalCount(), 0);
         const QString status = form->findChild<QLabel*>("SuggestStatus")->text();
@@ -123,13 +129,7 @@ class SuggestUiTest : public QObject {
               Case{8, 8, "The search is complete: your parts make 12 layouts on this board."}}) {
             MainFixture f;
             auto form = Form(f);
-            L_BRAND& brand = *f.Design().Brand;
-            for (int i = 0; i < brand.PartCount; ++i)
-                brand.Parts[i].Stock = 0;
-            for (const auto& [code, stock] : {std::pair{"S350", 4}, std::pair{"S175", 2},
-                                              std::pair{"C2-450", 8}, std::pair{"C2-225", 2}})
-                brand.FindCode(code)->Stock = stock;
-            form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+            StockOnly(f, *form, {{"S350", 4}, {"S175", 2}, {"C2-450", 8}, {"C2-225", 2}});
             form->findChild<QSpinBox*>("ProposalCount")->setValue(c.Count);
             form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(60);
             form->Suggest();
@@ -145,15 +145,15 @@ class SuggestUiTest : public QObject {
     void theBarSaysWhileItTriesEveryLayout() {
         MainFixture f;
         auto form = Form(f);
-        L_BRAND& brand = *f.Design().Brand;
-        for (int i = 0; i < brand.PartCount; ++i)
-            brand.Parts[i].Stock = 0;
-        for (const auto& [code, stock] :
-             {std::pair{"S350", 4}, std::pair{"S175", 2}, std::pair{"S088", 2},
-              std::pair{"S078", 4}, std::pair{"SF175", 1}, std::pair{"SP350", 1},
-              std::pair{"C2-450", 8}, std::pair{"C2-225", 2}})
-            brand.FindCode(code)->Stock = stock;
-        form->findChild<QCheckBox*>("InStockOnly")->setChecked(true);
+        StockOnly(f, *form,
+                  {{"S350", 4},
+                   {"S175", 2},
+                   {"S088", 2},
+                   {"S078", 4},
+                   {"SF175", 1},
+                   {"SP350", 1},
+                   {"C2-450", 8},
+                   {"C2-225", 2}});
         form->findChild<QDoubleSpinBox*>("TimeLimit")->setValue(600);
         form->Suggest();
         auto* progress = form->findChild<QProgressBar*>("SuggestProgress");
