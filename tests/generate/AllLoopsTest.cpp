@@ -1,10 +1,13 @@
 #include "generate/AllLoops.h"
 #include "defs/DefinitionsFile.h"
+#include "generate/Board.h"
 #include "generate/LayoutGenerator.h"
+#include "geometry/Placement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -36,6 +39,24 @@ struct EveryLoopOf : ::testing::Test {
                       [&](const Loop& loop) { loops.push_back(loop); }),
                   expected);
         return loops;
+    }
+    // Whether the loop's parts, laid, fit the board in one of the turns the
+    // generator tries.
+    bool OutlineFits(const Loop& loop, const Board& board) const {
+        L_PARTDEF empty;
+        const auto design = std::make_unique<T_DESIGN>(&empty);
+        SuggestedLayout layout;
+        for (const LoopPiece& piece : loop)
+            layout.Parts.push_back(PartOf(Kit, piece));
+        LayLayout(*design, *Library->FindBrand("S132SPORT"), layout);
+        T_TRACK& track = design->Tracks[0];
+        for (QuarterDegrees turn = 0; turn < FULL_TURN; turn += 90) {
+            track.Angle = turn;
+            double dx = 0, dy = 0;
+            if (FitFootprint(board, FootprintOf(PlaceTrackAlone(track)), dx, dy))
+                return true;
+        }
+        return false;
     }
     // The joints' spread in the best of the frame's turns, less the frame.
     static double Overhang(const std::vector<Pose>& poses, const LoopFrame& frame) {
@@ -81,6 +102,54 @@ TEST_F(EveryLoopOf, ASmallBoxComesHomeWithinItsFrameAndItsPieces) {
                 EXPECT_LE(uses[s], Kit.Shapes[s].Total);
         }
     }
+}
+
+// Only loops that cannot fit are cut off: every plan found in a roomier frame
+// whose parts, laid, fit the board is found on the board too.
+TEST_F(EveryLoopOf, CutsOffNoLoopWhoseOutlineFits) {
+    Box({{"S350", 2}, {"S175", 1}, {"S078", 2}, {"C2-450", 8}, {"C2-225", 2}});
+    const std::vector<QuarterDegrees> turns{0, 90, 180, 270, 360, 450, 540, 630};
+    std::map<std::string, Loop> roomy;
+    for (const Loop& loop : Loops({turns, 165, 125}, LoopSearchEnd::Complete))
+        roomy[PlanKey(Kit, loop)] = loop;
+    for (const auto& [width, height] : {std::pair{160.0, 110.0}, std::pair{110.0, 150.0},
+                                        std::pair{120.0, 120.0}, std::pair{150.0, 95.0}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        std::set<std::string> found;
+        for (const Loop& loop : Loops({turns, width, height}, LoopSearchEnd::Complete))
+            found.insert(PlanKey(Kit, loop));
+        const Board board =
+            RectangleBoard(width + 2 * BOARD_MARGIN_CM, height + 2 * BOARD_MARGIN_CM);
+        size_t fitting = 0;
+        for (const auto& [plan, loop] : roomy)
+            if (OutlineFits(loop, board)) {
+                ++fitting;
+                EXPECT_TRUE(found.count(plan)) << plan;
+            }
+        EXPECT_GE(fitting, 4u);
+    }
+}
+
+// The search is cut short early: the small box's every loop within a few
+// hundred thousand runs tried, on the board and on end, and a box of many
+// straights within twice that.
+TEST_F(EveryLoopOf, CutsShortEarly) {
+    const std::vector<QuarterDegrees> turns{0, 90, 180, 270, 360, 450, 540, 630};
+    struct Case {
+        double Width, Height;
+        long long Steps;
+    };
+    const auto complete = [&](double width, double height, long long steps) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        EXPECT_EQ(EveryLoop(
+                      Kit, {turns, width, height}, steps, [] { return false; }, [](const Loop&) {}),
+                  LoopSearchEnd::Complete);
+    };
+    for (const Case c : {Case{236, 116, 260'000}, Case{160, 110, 120'000}, Case{110, 150, 85'000}})
+        complete(c.Width, c.Height, c.Steps);
+    // A starter box's straights: long runs across the board end a half at once.
+    Box({{"S350", 4}, {"S175", 2}, {"S088", 2}, {"S078", 4}, {"C2-450", 8}});
+    complete(236, 116, 560'000);
 }
 
 // Curves and no straights: eight make the ring and nothing else (no slack
