@@ -230,7 +230,7 @@ class Enumeration {
     // there; says whether all so far fit the board in one of the turns.
     bool Fits(Place& place, const Pose& at, float across, float beyond) const {
         const PartFrame frame(at, 1.0f);
-        const Offset centre = Rotated(Centre, at.Angle);
+        const Offset centre = OneRadius ? Rotated(Centre, at.Angle) : Offset{};
         bool any = false;
         for (size_t t = 0; t < place.Extents.size(); ++t) {
             for (float u : {beyond, across})
@@ -445,7 +445,7 @@ class Enumeration {
     // as any run so far (a half laid backwards is laid as if it were empty).
     void Lengthen(Place& place, double way) const {
         const L_PARTDEF& def = Kit.Shapes[Groups[STRAIGHTS].Shapes.front()].Def();
-        for (size_t t = 0; t < place.Centres.size(); ++t) {
+        for (size_t t = 0; t < place.Extents.size(); ++t) {
             Add(place.Extents[t], 0.0, -way, t);
             Add(place.Extents[t], def.StraightWidth, -way, t);
             if (OneRadius)
